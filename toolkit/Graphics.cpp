@@ -1,0 +1,52 @@
+#include "Graphics.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cstdlib>
+
+namespace {
+
+// The classic system colour indices, mapped to the palette roles that play their part in Qt.
+QPalette::ColorRole RoleOf(std::uint8_t systemColorIndex) {
+  switch (systemColorIndex) {
+    case 5:
+      return QPalette::Base;  // window background
+    case 15:
+      return QPalette::Button;  // button face
+    case 16:
+      return QPalette::Dark;  // button shadow
+    case 18:
+      return QPalette::ButtonText;
+    case 20:
+      return QPalette::Light;  // button highlight
+    default:
+      return QPalette::WindowText;
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+  if (IsSystemColor(color)) {
+    return QGuiApplication::palette().color(QPalette::Active, RoleOf(SystemColorIndex(color)));
+  }
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont result(QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+  result.setPixelSize(std::max(1, std::abs(font.Height)));
+  result.setBold(font.Style & fsBold);
+  result.setItalic(font.Style & fsItalic);
+  result.setUnderline(font.Style & fsUnderline);
+  result.setStrikeOut(font.Style & fsStrikeOut);
+  return result;
+}
+
+int TextHeight(const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }
+
+void InstallFontSubstitutes() {
+  // DejaVu Sans has the classic font's text height (13 at 11 pixels, 16 at 14) and Cyrillic.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+#include <string_view>
+
+#include "TColor.h"
+
+// System colours the component layer paints with, resolved through the application's palette.
+constexpr TColor clBtnShadow{SystemColorFlag | 16};
+constexpr TColor clBtnHighlight{SystemColorFlag | 20};
+
+QColor ToQColor(TColor color);
+
+enum TFontStyle : unsigned {
+  fsBold = 1u << 0,
+  fsItalic = 1u << 1,
+  fsUnderline = 1u << 2,
+  fsStrikeOut = 1u << 3,
+};
+
+// Height is in pixels: negative for the character height, positive for the cell height
+// (character plus internal leading), which Qt cannot ask for and is taken as the same size.
+struct TFont {
+  std::string_view Name = "MS Sans Serif";
+  std::int32_t Height = -11;
+  TColor Color = clWindowText;
+  unsigned Style = 0;
+
+  friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+QFont ToQFont(const TFont& font);
+
+// The text height of a font: the height of the text "0" drawn in it.
+int TextHeight(const TFont& font);
+
+// Makes "MS Sans Serif", which free systems lack, resolve to the same substitute on every machine,
+// whatever fontconfig would prefer.
+void InstallFontSubstitutes();

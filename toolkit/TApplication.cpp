@@ -1,0 +1,67 @@
+#include "TApplication.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "Graphics.h"
+
+namespace {
+
+// Runs before QApplication's constructor reads the environment.
+int& WithoutQtScaling(int& argc) {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  return argc;
+}
+
+}  // namespace
+
+QString TitleFromFileName(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const QString stem = name.left(name.indexOf(u'.'));
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString WithFullStop(QString message) {
+  if (!message.isEmpty() && message.back() > u'.') {
+    message += u'.';
+  }
+  return message;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScaling(argc), argv) {
+  InstallFontSubstitutes();
+  title_ = TitleFromFileName(applicationFilePath());
+}
+
+TApplication::~TApplication() = default;
+
+TApplication* TApplication::Instance() { return static_cast<TApplication*>(instance()); }
+
+// Everything is prepared by the constructor; kept for the classic start-up sequence.
+void TApplication::Initialize() {}
+
+int TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    main->Show();
+  }
+  return exec();
+}
+
+void TApplication::HandleException(const QString& message) {
+  TApplication* application = Instance();
+  if (!application) {
+    return;
+  }
+  QMetaObject::invokeMethod(
+      application,
+      [application, text = WithFullStop(message)] {
+        auto* box = new QMessageBox(QMessageBox::Critical, application->Title(), text,
+                                    QMessageBox::Ok, application->MainForm());
+        box->setAttribute(Qt::WA_DeleteOnClose);  // the box owns itself once open
+        box->setWindowModality(Qt::ApplicationModal);
+        box->open();
+      },
+      Qt::QueuedConnection);
+}

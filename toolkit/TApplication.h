@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "TForm.h"
+
+// The application object: it owns the forms, shows the first one created as the main window,
+// runs the message loop, and is the one place where errors raised by event handlers are shown.
+// It owns all scaling: Qt's own high-dpi scaling is switched off before Qt starts, so that the
+// forms' text-height rule alone decides the sizes.
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  static TApplication* Instance();
+
+  void Initialize();
+
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    forms_.push_back(std::move(form));
+  }
+
+  int Run();
+
+  // The program file's name, as the taskbar shows it.
+  const QString& Title() const { return title_; }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Shows message in an error box titled with the application's title, once the event loop
+  // gets to it, so that the handler that failed returns first and every timer keeps ticking.
+  static void HandleException(const QString& message);
+
+ private:
+  QString title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The application title for a program file: its name without folder, cut at the first dot,
+// every letter after the first in lower case.
+QString TitleFromFileName(const QString& path);
+
+// An error message as the error box shows it: a full stop is added when the last character comes
+// after "." in character order.
+QString WithFullStop(QString message);

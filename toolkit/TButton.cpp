@@ -1,0 +1,30 @@
+#include "TButton.h"
+
+#include "Scaling.h"
+
+TButton::TButton(QWidget* parent, const TSettings& settings)
+    : QPushButton(parent), TWinControl(this) {
+  setAutoDefault(false);
+  SetBoundsRect(settings.Bounds);
+  SetCaption(settings.Caption);
+  SetFont(settings.Font);
+  SetTabOrder(settings.TabOrder);
+  connect(this, &QPushButton::clicked, this, [this] { FireEvent(onClick_, this); });
+}
+
+void TButton::SetCaption(std::string_view caption) {
+  setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void TButton::SetFont(const TFont& font) {
+  font_ = font;
+  setFont(ToQFont(font));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+  setPalette(palette);
+}
+
+void TButton::ChangeScale(int m, int d, int screenDpi) {
+  TControl::ChangeScale(m, d, screenDpi);
+  SetFont(ScaledFont(font_, m, d, screenDpi));
+}

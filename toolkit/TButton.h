@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPushButton>
+#include <string_view>
+
+#include "Graphics.h"
+#include "TControl.h"
+#include "TEvent.h"
+
+class TButton : public QPushButton, public TWinControl {
+ public:
+  struct TSettings {
+    TBounds Bounds;
+    std::string_view Caption;
+    TFont Font;
+    int TabOrder = -1;
+  };
+
+  TButton(QWidget* parent, const TSettings& settings);
+
+  void SetCaption(std::string_view caption);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+  void ChangeScale(int m, int d, int screenDpi) override;
+
+ private:
+  TFont font_;
+  TNotifyEvent onClick_;
+};

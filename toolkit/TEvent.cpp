@@ -1,0 +1,16 @@
+#include "TEvent.h"
+
+#include "TApplication.h"
+
+void FireEvent(const TNotifyEvent& event, TObject* sender) {
+  if (!event) {
+    return;
+  }
+  try {
+    event(sender);
+  } catch (const std::exception& error) {
+    TApplication::HandleException(QString::fromUtf8(error.what()));
+  } catch (...) {
+    TApplication::HandleException(QStringLiteral("Unknown exception"));
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <string_view>
+
+#include "Graphics.h"
+#include "TControl.h"
+
+// A caption that sizes itself to its text in its own font, keeping its left edge.
+class TLabel : public QLabel, public TWinControl {
+ public:
+  struct TSettings {
+    TBounds Bounds;
+    std::string_view Caption;
+    TFont Font;
+  };
+
+  TLabel(QWidget* parent, const TSettings& settings);
+
+  void SetCaption(std::string_view caption);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+
+  void ChangeScale(int m, int d, int screenDpi) override;
+
+ private:
+  void AdjustSize();
+
+  TFont font_;
+};
