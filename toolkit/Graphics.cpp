@@ -44,7 +44,9 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
-int TextHeight(const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }
+int TextHeight(const TFont& font) {
+  return QFontMetrics(ToQFont(font)).height();
+}
 
 void InstallFontSubstitutes() {
   // DejaVu Sans has the classic font's text height (13 at 11 pixels, 16 at 14) and Cyrillic.

@@ -6,8 +6,8 @@
 
 std::int32_t MulDiv(std::int64_t number, std::int32_t numerator, std::int32_t denominator) {
   const std::int64_t product = number * numerator;
-  const std::int64_t magnitude = (std::abs(product) * 2 + std::abs(denominator)) /
-                                 (std::int64_t{std::abs(denominator)} * 2);
+  const std::int64_t magnitude =
+      (std::abs(product) * 2 + std::abs(denominator)) / (std::int64_t{std::abs(denominator)} * 2);
   const bool negative = (product < 0) != (denominator < 0);
   const std::int64_t rounded = negative ? -magnitude : magnitude;
   using Limits = std::numeric_limits<std::int32_t>;

@@ -37,7 +37,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScali
 
 TApplication::~TApplication() = default;
 
-TApplication* TApplication::Instance() { return static_cast<TApplication*>(instance()); }
+TApplication* TApplication::Instance() {
+  return static_cast<TApplication*>(instance());
+}
 
 // Everything is prepared by the constructor; kept for the classic start-up sequence.
 void TApplication::Initialize() {}

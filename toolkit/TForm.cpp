@@ -27,8 +27,8 @@ TForm::TForm() : clientArea_(new QWidget) {  // owned by the scroll area from se
 }
 
 void TForm::ApplySettings(const TSettings& settings) {
-  setWindowTitle(QString::fromUtf8(settings.Caption.data(),
-                                   static_cast<qsizetype>(settings.Caption.size())));
+  setWindowTitle(
+      QString::fromUtf8(settings.Caption.data(), static_cast<qsizetype>(settings.Caption.size())));
   outerBounds_ = settings.Bounds;
   color_ = settings.Color;
   designedDpi_ = settings.PixelsPerInch;
@@ -61,7 +61,8 @@ void TForm::ScaleControls() {
 void TForm::ChainTabOrder() const {
   std::vector<TWinControl*> stops;
   for (TControl* control : controls_) {
-    if (auto* winControl = dynamic_cast<TWinControl*>(control); winControl && winControl->TabStop()) {
+    if (auto* winControl = dynamic_cast<TWinControl*>(control);
+        winControl && winControl->TabStop()) {
       stops.push_back(winControl);
     }
   }

@@ -28,4 +28,6 @@ void TLabel::ChangeScale(int m, int d, int screenDpi) {
   SetFont(ScaledFont(font_, m, d, screenDpi));
 }
 
-void TLabel::AdjustSize() { resize(sizeHint()); }
+void TLabel::AdjustSize() {
+  resize(sizeHint());
+}

@@ -1,7 +1,7 @@
 #include "TPanel.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "TShape.h"
 

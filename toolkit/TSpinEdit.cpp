@@ -14,7 +14,9 @@ constexpr int FrameRoom = 9;  // border and margins around the text, top and bot
 constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ QToolButton* TSpinEdit::MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta)
   return button;
 }
 
-std::int32_t TSpinEdit::Value() const { return ReadWholeNumber(text()).value_or(minValue_); }
+std::int32_t TSpinEdit::Value() const {
+  return ReadWholeNumber(text()).value_or(minValue_);
+}
 
 void TSpinEdit::SetValue(std::int32_t value) {
   const QString newText = QString::number(std::clamp(value, minValue_, maxValue_));
@@ -84,8 +88,8 @@ void TSpinEdit::SetValue(std::int32_t value) {
 }
 
 void TSpinEdit::Step(std::int32_t delta) {
-  SetValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{Value()} + delta, minValue_, maxValue_)));
+  SetValue(static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{Value()} + delta, minValue_, maxValue_)));
 }
 
 void TSpinEdit::ArrowPressed(std::int32_t delta) {
@@ -159,7 +163,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Text that does not convert is left as it stands.
-  if (const auto value = ReadWholeNumber(text()); value && (*value < minValue_ || *value > maxValue_)) {
+  if (const auto value = ReadWholeNumber(text());
+      value && (*value < minValue_ || *value > maxValue_)) {
     SetValue(*value);
   }
 }

@@ -32,7 +32,9 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
   UpdateTimer();
 }
 
-bool TTimer::Running() const { return clock_->Running(); }
+bool TTimer::Running() const {
+  return clock_->Running();
+}
 
 void TTimer::UpdateTimer() {
   clock_->Stop();

@@ -88,8 +88,8 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
     source_->Timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&source_->Timer, &QTimer::timeout, [this] { onExpired_(); });
   }
-  const int clamped = static_cast<int>(
-      std::min<std::uint32_t>(intervalMs, std::numeric_limits<int>::max()));
+  const int clamped =
+      static_cast<int>(std::min<std::uint32_t>(intervalMs, std::numeric_limits<int>::max()));
   source_->Timer.start(clamped);
   // A failed start still reports itself active; only the timer id tells.
   running_ = source_->Timer.timerId() > 0;
