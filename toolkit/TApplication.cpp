@@ -1,6 +1,8 @@
 #include "TApplication.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "Graphics.h"
@@ -13,6 +15,15 @@ int& WithoutQtScaling(int& argc) {
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   return argc;
+}
+
+// The program's main icon: every picture the program put under the resource folder MAINICON.
+QIcon MainIcon() {
+  QIcon icon;
+  for (QDirIterator pictures(QStringLiteral(":/MAINICON")); pictures.hasNext();) {
+    icon.addFile(pictures.next());
+  }
+  return icon;
 }
 
 }  // namespace
@@ -33,12 +44,17 @@ QString WithFullStop(QString message) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScaling(argc), argv) {
   InstallFontSubstitutes();
   title_ = TitleFromFileName(applicationFilePath());
+  setWindowIcon(MainIcon());
+  instance_ = this;
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+  forms_.clear();  // the forms' widgets go while the application object is whole
+  instance_ = nullptr;
+}
 
 TApplication* TApplication::Instance() {
-  return static_cast<TApplication*>(instance());
+  return instance_;
 }
 
 // Everything is prepared by the constructor; kept for the classic start-up sequence.

@@ -15,6 +15,8 @@ class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   static TApplication* Instance();
 
@@ -38,6 +40,8 @@ class TApplication : public QApplication {
   static void HandleException(const QString& message);
 
  private:
+  static inline TApplication* instance_ = nullptr;  // the one application object, while it lives
+
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,5 +1,6 @@
 #include "TEvent.h"
 
+#include "Exceptions.h"
 #include "TApplication.h"
 
 void FireEvent(const TNotifyEvent& event, TObject* sender) {
@@ -8,6 +9,8 @@ void FireEvent(const TNotifyEvent& event, TObject* sender) {
   }
   try {
     event(sender);
+  } catch (const Exception& error) {
+    TApplication::HandleException(QString::fromStdString(error.Message()));
   } catch (const std::exception& error) {
     TApplication::HandleException(QString::fromUtf8(error.what()));
   } catch (...) {
