@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 #include <cstdlib>
 
 namespace {
@@ -41,7 +42,17 @@ QFont ToQFont(const TFont& font) {
   result.setItalic(font.Style & fsItalic);
   result.setUnderline(font.Style & fsUnderline);
   result.setStrikeOut(font.Style & fsStrikeOut);
+  // The substitute has every glyph the program draws, so Qt need not assemble fallback fonts,
+  // which costs a fifth of the start-up.
+  result.setStyleStrategy(QFont::NoFontMerging);
   return result;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole) {
+  widget.setFont(ToQFont(font));
+  QPalette palette = widget.palette();
+  palette.setColor(textRole, ToQColor(font.Color));
+  widget.setPalette(palette);
 }
 
 int TextHeight(const TFont& font) {

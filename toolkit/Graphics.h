@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <cstdint>
 #include <string_view>
 
 #include "TColor.h"
+
+class QWidget;
 
 // System colours the component layer paints with, resolved through the application's palette.
 constexpr TColor clBtnShadow{SystemColorFlag | 16};
@@ -32,6 +35,9 @@ struct TFont {
 };
 
 QFont ToQFont(const TFont& font);
+
+// Gives a widget the font, with its colour in the palette role the widget draws its text in.
+void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
 
 // The text height of a font: the height of the text "0" drawn in it.
 int TextHeight(const TFont& font);

@@ -18,10 +18,7 @@ void TButton::SetCaption(std::string_view caption) {
 
 void TButton::SetFont(const TFont& font) {
   font_ = font;
-  setFont(ToQFont(font));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-  setPalette(palette);
+  ApplyFont(*this, font_, QPalette::ButtonText);
 }
 
 void TButton::ChangeScale(int m, int d, int screenDpi) {

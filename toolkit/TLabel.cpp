@@ -2,11 +2,13 @@
 
 #include "Scaling.h"
 
-TLabel::TLabel(QWidget* parent, const TSettings& settings) : QLabel(parent), TWinControl(this) {
+TLabel::TLabel(QWidget* parent, const TSettings& settings)
+    : QLabel(parent), TWinControl(this), font_(settings.Font) {
   SetTabStop(false);
   SetBoundsRect(settings.Bounds);
+  // The font goes first, so that the text is measured once, in it.
+  ApplyFont(*this, font_, QPalette::WindowText);
   SetCaption(settings.Caption);
-  SetFont(settings.Font);
 }
 
 void TLabel::SetCaption(std::string_view caption) {
@@ -16,10 +18,7 @@ void TLabel::SetCaption(std::string_view caption) {
 
 void TLabel::SetFont(const TFont& font) {
   font_ = font;
-  setFont(ToQFont(font));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-  setPalette(palette);
+  ApplyFont(*this, font_, QPalette::WindowText);
   AdjustSize();
 }
 

@@ -20,7 +20,7 @@ void TPanel::paintEvent(QPaintEvent* event) {
   PaintBevel(painter);
   for (const QObject* child : children()) {
     if (const auto* shape = dynamic_cast<const TShape*>(child)) {
-      shape->Paint(painter);
+      shape->Paint(painter, event->rect());
     }
   }
 }

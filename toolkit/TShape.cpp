@@ -47,22 +47,38 @@ void TShape::Invalidate(const TBounds& area) const {
   }
 }
 
-void TShape::Paint(QPainter& painter) const {
+void TShape::Paint(QPainter& painter, const QRect& dirty) const {
   const auto visible = VisiblePart(bounds_, parent_.size());
-  if (!visible) {
+  if (!visible || !visible->intersects(dirty)) {
     return;
   }
   // The box meets the parent, so its coordinates are small and the arithmetic below is safe.
   const int side = std::min(bounds_.Width, bounds_.Height);
+  if (side <= 0) {
+    return;
+  }
   const int x = bounds_.Left + (bounds_.Width - side) / 2;
   const int y = bounds_.Top + (bounds_.Height - side) / 2;
-
   painter.save();
   painter.setClipRect(*visible, Qt::IntersectClip);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-  painter.setBrush(ToQColor(brush_.Color()));
-  // A 1-pixel outline covers width + 1 columns; the square's right and bottom edges stay out.
-  painter.drawEllipse(QRect(x, y, side - 1, side - 1));
+  painter.drawImage(x, y, Sprite(side));
   painter.restore();
+}
+
+// Rasterising an outlined ellipse costs far more than copying one, and a moving shape is
+// repainted on every tick; so the circle is drawn once per size and colour and then copied.
+const QImage& TShape::Sprite(int side) const {
+  const QColor fill = ToQColor(brush_.Color());
+  if (sprite_.width() != side || spriteFill_ != fill) {
+    sprite_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite_.fill(Qt::transparent);
+    QPainter painter(&sprite_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setBrush(fill);
+    // A 1-pixel outline covers width + 1 columns; the square's right and bottom edges stay out.
+    painter.drawEllipse(QRect(0, 0, side - 1, side - 1));
+    spriteFill_ = fill;
+  }
+  return sprite_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <optional>
@@ -46,15 +48,19 @@ class TShape : public QObject, public TControl {
   TBrush& Brush() { return brush_; }
   const TBrush& Brush() const { return brush_; }
 
-  void Paint(QPainter& painter) const;
+  // Draws the shape where it meets the dirty part of its parent.
+  void Paint(QPainter& painter, const QRect& dirty) const;
 
  private:
   friend class TBrush;
   void Invalidate(const TBounds& area) const;
+  const QImage& Sprite(int side) const;
 
   QWidget& parent_;
   TBounds bounds_;
   TBrush brush_{*this};
+  mutable QImage sprite_;
+  mutable QColor spriteFill_;
 };
 
 // The part of a box that lies within an area of the given size, computed without overflow for any

@@ -30,6 +30,19 @@ struct TTimerClock::Source {
     ::timerfd_settime(Fd, 0, &spec, nullptr);
   }
 
+  // A tick delivered late is followed by the next one on the grid, which may then come almost at
+  // once; when less than half an interval is left, the grid restarts from now instead, so that
+  // two ticks are never closer than half an interval.
+  void KeepHalfAnIntervalAhead(std::uint32_t intervalMs) const {
+    itimerspec current{};
+    ::timerfd_gettime(Fd, &current);
+    const long long remainingNs =
+        static_cast<long long>(current.it_value.tv_sec) * 1'000'000'000 + current.it_value.tv_nsec;
+    if (remainingNs < static_cast<long long>(intervalMs) * 500'000) {
+      Arm(intervalMs);
+    }
+  }
+
   // The notifier is level-triggered: the count must always be read, even when it is not used.
   bool ReadExpirations() const {
     std::uint64_t expirations = 0;
@@ -50,10 +63,12 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
     source_ = std::make_unique<Source>(fd);
     QObject::connect(&source_->Notifier, &QSocketNotifier::activated, [this] {
       if (source_->ReadExpirations() && running_) {
+        source_->KeepHalfAnIntervalAhead(intervalMs_);
         onExpired_();
       }
     });
   }
+  intervalMs_ = intervalMs;
   running_ = source_->Arm(intervalMs);
   source_->Notifier.setEnabled(running_);
   return running_;

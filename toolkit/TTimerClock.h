@@ -22,5 +22,6 @@ class TTimerClock {
   struct Source;
   std::function<void()> onExpired_;
   std::unique_ptr<Source> source_;
+  std::uint32_t intervalMs_ = 0;
   bool running_ = false;
 };

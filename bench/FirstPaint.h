@@ -1,0 +1,32 @@
+#pragma once
+
+// Quits the application once its first frame is on the screen, printing when that was
+// (CLOCK_MONOTONIC, nanoseconds) on standard output, for the start-up benchmark to read.
+
+#include <time.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+
+class QuitAfterFirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      // Queued, so that the whole frame is painted and flushed first.
+      QTimer::singleShot(0, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};

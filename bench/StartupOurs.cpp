@@ -1,0 +1,14 @@
+// The program's own start-up path, quitting after its first paint.
+
+#include "FirstPaint.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+  TApplication Application(argc, argv);
+  QuitAfterFirstPaint quit;
+  Application.installEventFilter(&quit);
+  Application.Initialize();
+  Application.CreateForm(Form1);
+  return Application.Run();
+}
