@@ -221,6 +221,9 @@ class Timer : public testing::Test {
   int ticks = 0;
 };
 
+// Checks of when ticks come, which need the process to run at full speed (not under valgrind).
+class TimerTiming : public Timer {};
+
 TEST_F(Timer, RunsOnlyWhenEnabledWithAnIntervalAndAHandler) {
   EXPECT_FALSE(timer.Running());
   timer.SetEnabled(true);
@@ -249,7 +252,7 @@ TEST_F(Timer, AStoppedTimerNeverTicksLate) {
   EXPECT_EQ(ticks, 0);
 }
 
-TEST_F(Timer, SettingTheValueItHasDoesNotRestartTheCountdown) {
+TEST_F(TimerTiming, SettingTheValueItHasDoesNotRestartTheCountdown) {
   timer.SetInterval(300);
   timer.SetEnabled(true);
   QElapsedTimer clock;
@@ -261,7 +264,7 @@ TEST_F(Timer, SettingTheValueItHasDoesNotRestartTheCountdown) {
   EXPECT_LT(clock.elapsed(), 450);
 }
 
-TEST_F(Timer, HonoursIntervalsBelowTheClassicTenMillisecondFloor) {
+TEST_F(TimerTiming, HonoursIntervalsBelowTheClassicTenMillisecondFloor) {
   timer.SetInterval(1);
   timer.SetEnabled(true);
   QElapsedTimer clock;

@@ -53,6 +53,9 @@ class Wiring : public testing::Test {
   TForm1 form;
 };
 
+// Checks of when ticks come, which need the process to run at full speed (not under valgrind).
+class WiringTiming : public Wiring {};
+
 TEST_F(Wiring, WorkedStartTurnsShape1YellowAndSwingsItBetweenTwoPlaces) {
   Click(form.Button1);
   EXPECT_TRUE(form.Timer1->Enabled());
@@ -85,7 +88,7 @@ TEST_F(Wiring, OnlyTimer2MovesShape2AloneAndChangesNoColour) {
   EXPECT_EQ(form.Shape2->Brush().Color(), clBlue);
 }
 
-TEST_F(Wiring, StopOnAStoppedTimerAndStartOnARunningOneChangeNothing) {
+TEST_F(WiringTiming, StopOnAStoppedTimerAndStartOnARunningOneChangeNothing) {
   Click(form.Button2);
   Click(form.Button4);
   EXPECT_FALSE(form.Timer1->Running());
@@ -121,7 +124,7 @@ TEST_F(Wiring, ScrollBarsSetTheirTimersIntervals) {
   ASSERT_TRUE(WaitForMoves(*form.Shape2, 20));
 }
 
-TEST_F(Wiring, ChangingTheIntervalOfARunningTimerRestartsItsCountdown) {
+TEST_F(WiringTiming, ChangingTheIntervalOfARunningTimerRestartsItsCountdown) {
   form.ScrollBar1->SetPosition(300);
   Click(form.Button1);
   QTest::qWait(200);
