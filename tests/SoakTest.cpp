@@ -49,14 +49,9 @@ class Soak : public testing::Test {
   void SetUp() override {
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    model.Motion = {form.Panel1->Width(),
-                    form.Panel1->Height(),
-                    Box(*form.Shape1),
-                    Box(*form.Shape2),
-                    Steps.StepX1,
-                    Steps.StepY1,
-                    Steps.StepX2,
-                    Steps.StepY2};
+    model.Motion = {form.Panel1->Width(), form.Panel1->Height(), Box(*form.Shape1),
+                    Box(*form.Shape2),    Steps.StepX1,          Steps.StepY1,
+                    Steps.StepX2,         Steps.StepY2};
     Listen();
   }
 
@@ -68,9 +63,8 @@ class Soak : public testing::Test {
   void Listen() {
     TButton* const buttons[] = {form.Button1, form.Button2, form.Button3, form.Button4};
     for (int i = 0; i < 4; ++i) {
-      QObject::connect(buttons[i], &QPushButton::clicked, [this, i] {
-        model.Enabled[i / 2] = i % 2 == 0;
-      });
+      QObject::connect(buttons[i], &QPushButton::clicked,
+                       [this, i] { model.Enabled[i / 2] = i % 2 == 0; });
     }
     TScrollBar* const bars[] = {form.ScrollBar1, form.ScrollBar2};
     for (int i = 0; i < 2; ++i) {
@@ -78,12 +72,13 @@ class Soak : public testing::Test {
         model.Interval[i] = static_cast<std::uint32_t>(position);
       });
     }
-    std::int64_t* const steps[] = {&model.Motion.StepX1, &model.Motion.StepY1,
-                                   &model.Motion.StepX2, &model.Motion.StepY2};
+    std::int64_t* const steps[] = {&model.Motion.StepX1, &model.Motion.StepY1, &model.Motion.StepX2,
+                                   &model.Motion.StepY2};
     for (int i = 0; i < 4; ++i) {
-      QObject::connect(Edit(i), &QLineEdit::textChanged, [this, step = steps[i]](const QString& text) {
-        *step = reference::SpinEditValue(text, 0);
-      });
+      QObject::connect(Edit(i), &QLineEdit::textChanged,
+                       [this, step = steps[i]](const QString& text) {
+                         *step = reference::SpinEditValue(text, 0);
+                       });
     }
     form.Timer1->SetOnTimer([this](TObject* sender) {
       model.Motion.Tick1();
@@ -107,10 +102,9 @@ class Soak : public testing::Test {
       return;  // the first difference tells; the rest would repeat it
     }
     const reference::Motion& m = model.Motion;
-    const motion::TSteps expected{static_cast<std::int32_t>(m.StepX1),
-                                  static_cast<std::int32_t>(m.StepY1),
-                                  static_cast<std::int32_t>(m.StepX2),
-                                  static_cast<std::int32_t>(m.StepY2)};
+    const motion::TSteps expected{
+        static_cast<std::int32_t>(m.StepX1), static_cast<std::int32_t>(m.StepY1),
+        static_cast<std::int32_t>(m.StepX2), static_cast<std::int32_t>(m.StepY2)};
     EXPECT_EQ(Steps, expected) << "after " << after;
     EXPECT_EQ(form.Shape1->Left(), m.Shape1.Left) << "after " << after;
     EXPECT_EQ(form.Shape1->Top(), m.Shape1.Top) << "after " << after;
@@ -148,10 +142,11 @@ class Soak : public testing::Test {
       }
       case 1: {
         TSpinEdit* edit = Edit(Pick(4));
-        static const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9, Qt::Key_Minus,
-                                       Qt::Key_Plus, Qt::Key_Period, Qt::Key_A, Qt::Key_Space,
-                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down,
-                                       Qt::Key_Return, Qt::Key_Home, Qt::Key_End, Qt::Key_Left};
+        static const Qt::Key keys[] = {
+            Qt::Key_0,      Qt::Key_1,      Qt::Key_5,    Qt::Key_9,      Qt::Key_Minus,
+            Qt::Key_Plus,   Qt::Key_Period, Qt::Key_A,    Qt::Key_Space,  Qt::Key_Backspace,
+            Qt::Key_Delete, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Return, Qt::Key_Home,
+            Qt::Key_End,    Qt::Key_Left};
         const Qt::Key key = keys[Pick(std::size(keys))];
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, key);
@@ -180,9 +175,9 @@ class Soak : public testing::Test {
       }
       case 5: {
         TScrollBar* bar = Pick(2) == 0 ? form.ScrollBar1 : form.ScrollBar2;
-        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,
-                                       Qt::Key_End,    Qt::Key_PageUp,   Qt::Key_PageDown,
-                                       Qt::Key_Up,     Qt::Key_Down};
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
+                                       Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Up,   Qt::Key_Down};
         const Qt::Key key = keys[Pick(std::size(keys))];
         bar->setFocus(Qt::TabFocusReason);
         // Mostly short intervals, so that the timers stay fast.

@@ -79,6 +79,8 @@ TEST_F(Window, ShapesLieInTheFieldAsDesigned) {
   EXPECT_EQ(form.Shape2->parent(), form.Panel1);
   EXPECT_EQ(form.Shape1->BoundsRect(), (TBounds{160, 168, 49, 33}));
   EXPECT_EQ(form.Shape2->BoundsRect(), (TBounds{88, 128, 49, 33}));
+  EXPECT_EQ(form.Shape1->Shape(), TShapeType::stCircle);
+  EXPECT_EQ(form.Shape2->Shape(), TShapeType::stCircle);
   EXPECT_EQ(form.Shape1->Brush().Color(), clFuchsia);
   EXPECT_EQ(form.Shape2->Brush().Color(), clBlue);
 }

@@ -11,6 +11,7 @@
 class QWidget;
 
 // System colours the component layer paints with, resolved through the application's palette.
+constexpr TColor clBtnFace{SystemColorFlag | 15};
 constexpr TColor clBtnShadow{SystemColorFlag | 16};
 constexpr TColor clBtnHighlight{SystemColorFlag | 20};
 

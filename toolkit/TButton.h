@@ -19,7 +19,6 @@ class TButton : public QPushButton, public TWinControl {
   TButton(QWidget* parent, const TSettings& settings);
 
   void SetCaption(std::string_view caption);
-  const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 

@@ -18,12 +18,13 @@ int ScreenDpi() {
 
 }  // namespace
 
-TForm::TForm() : clientArea_(new QWidget) {  // owned by the scroll area from setWidget
+TForm::TForm()
+    : clientArea_(new QWidget),  // owned by the scroll area from setWidget
+      screenDpi_(ScreenDpi()) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
   setWidget(clientArea_);
-  screenDpi_ = ScreenDpi();
 }
 
 void TForm::ApplySettings(const TSettings& settings) {
@@ -113,7 +114,6 @@ bool TForm::event(QEvent* event) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::UpdateRequest:
       FitOuterSizeToFrame();
       break;
     default:

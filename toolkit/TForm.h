@@ -18,7 +18,7 @@ class TForm : public QScrollArea {
   struct TSettings {
     std::string_view Caption;
     TBounds Bounds;  // outer, on the screen
-    TColor Color = clBtnShadow;
+    TColor Color = clBtnFace;
     TFont Font;
     int PixelsPerInch = 96;  // the screen the layout was made on
     int TextHeight = 13;     // the window font's text height on that screen
@@ -30,9 +30,6 @@ class TForm : public QScrollArea {
   QWidget& ClientArea() const { return *clientArea_; }
 
   TColor Color() const { return color_; }
-  const TFont& Font() const { return font_; }
-  int ScreenPixelsPerInch() const { return screenDpi_; }
-  const std::vector<TControl*>& Controls() const { return controls_; }
 
   void Show();
 
@@ -55,7 +52,7 @@ class TForm : public QScrollArea {
   void FitOuterSizeToFrame();
 
   QWidget* clientArea_;
-  TColor color_ = clBtnShadow;
+  TColor color_ = clBtnFace;
   TFont font_;
   TBounds outerBounds_;
   int designedDpi_ = 96;

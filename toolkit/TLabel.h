@@ -18,7 +18,6 @@ class TLabel : public QLabel, public TWinControl {
   TLabel(QWidget* parent, const TSettings& settings);
 
   void SetCaption(std::string_view caption);
-  const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
 
   void ChangeScale(int m, int d, int screenDpi) override;

@@ -18,8 +18,6 @@ class TPanel : public QWidget, public TWinControl {
 
   TPanel(QWidget* parent, const TSettings& settings);
 
-  TColor Color() const { return color_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -26,6 +26,7 @@ class TBrush {
   TColor color_ = TColor{0xFFFFFF};
 };
 
+// The only kind of shape the program draws; the largest circle its box holds.
 enum class TShapeType { stCircle };
 
 // A windowless control: it has no widget of its own and is drawn by its parent, a TPanel, on the
@@ -45,6 +46,7 @@ class TShape : public QObject, public TControl {
   TBounds BoundsRect() const override { return bounds_; }
   void SetBoundsRect(const TBounds& bounds) override;
 
+  TShapeType Shape() const { return shape_; }
   TBrush& Brush() { return brush_; }
   const TBrush& Brush() const { return brush_; }
 
@@ -58,6 +60,7 @@ class TShape : public QObject, public TControl {
 
   QWidget& parent_;
   TBounds bounds_;
+  TShapeType shape_;
   TBrush brush_{*this};
   mutable QImage sprite_;
   mutable QColor spriteFill_;

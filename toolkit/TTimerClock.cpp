@@ -17,17 +17,17 @@ struct TTimerClock::Source {
   ~Source() { ::close(Fd); }
 
   bool Arm(std::uint32_t intervalMs) const {
-    itimerspec spec{};
-    spec.it_interval.tv_sec = intervalMs / 1000;
-    spec.it_interval.tv_nsec = static_cast<long>(intervalMs % 1000) * 1'000'000;
-    spec.it_value = spec.it_interval;
-    return ::timerfd_settime(Fd, 0, &spec, nullptr) == 0;
+    itimerspec period{};
+    period.it_interval.tv_sec = intervalMs / 1000;
+    period.it_interval.tv_nsec = static_cast<long>(intervalMs % 1000) * 1'000'000;
+    period.it_value = period.it_interval;
+    return ::timerfd_settime(Fd, 0, &period, nullptr) == 0;
   }
 
   // Disarming also drops any expirations not yet read, so a stopped timer never ticks late.
   void Disarm() const {
-    const itimerspec spec{};
-    ::timerfd_settime(Fd, 0, &spec, nullptr);
+    const itimerspec disarmed{};
+    ::timerfd_settime(Fd, 0, &disarmed, nullptr);
   }
 
   // A tick delivered late is followed by the next one on the grid, which may then come almost at
