@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const QString pasted =
       QString::fromUtf8(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-  edit->selectAll();
-  edit->insert(pasted);  // as a paste does: no filter
+  edit->setText(QString());  // also clears the undo history, which would grow without end
+  edit->insert(pasted);      // as a paste does: no filter
   if (edit->Value() != reference::SpinEditValue(edit->text(), edit->MinValue())) {
     std::abort();
   }
