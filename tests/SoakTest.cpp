@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <valgrind/valgrind.h>
 
 #include <QClipboard>
 #include <QTest>
@@ -246,7 +247,10 @@ TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
   std::printf("soak: %ld actions, resident %ld KiB after warm-up, %ld KiB at the end\n", actions,
               warmKiB, finalKiB);
   EXPECT_GT(actions, 0);
-  EXPECT_LE(finalKiB - warmKiB, 2048) << "resident memory grew";
+  // Under valgrind the resident size is valgrind's own; memcheck watches the memory there.
+  if (!RUNNING_ON_VALGRIND) {
+    EXPECT_LE(finalKiB - warmKiB, 2048) << "resident memory grew";
+  }
 }
 
 }  // namespace
