@@ -32,6 +32,16 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Under valgrind the resident size is valgrind's, and AddressSanitizer holds freed memory back
+// in quarantine; there memcheck and LeakSanitizer watch the memory instead.
+bool ResidentSizeIsOurs() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#else
+  return !RUNNING_ON_VALGRIND;
+#endif
+}
+
 unsigned SeedFromEnvironment() {
   const QByteArray given = qgetenv("SOAK_SEED");
   return given.isEmpty() ? std::random_device{}() : given.toUInt();
@@ -247,8 +257,7 @@ TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
   std::printf("soak: %ld actions, resident %ld KiB after warm-up, %ld KiB at the end\n", actions,
               warmKiB, finalKiB);
   EXPECT_GT(actions, 0);
-  // Under valgrind the resident size is valgrind's own; memcheck watches the memory there.
-  if (!RUNNING_ON_VALGRIND) {
+  if (ResidentSizeIsOurs()) {
     EXPECT_LE(finalKiB - warmKiB, 2048) << "resident memory grew";
   }
 }
