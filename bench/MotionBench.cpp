@@ -3,61 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include "Motion.h"
+#include "PlainWindow.h"
 
 namespace {
 
-class PlainWindow final : public motion::TWindow {
- public:
-  TBounds FieldBounds() const override { return field_; }
-  TBounds Bounds(motion::TShapeId shape) const override { return shapes_[Index(shape)]; }
-  void SetLeft(motion::TShapeId shape, std::int32_t left) override {
-    shapes_[Index(shape)].Left = left;
-  }
-  void SetTop(motion::TShapeId shape, std::int32_t top) override {
-    shapes_[Index(shape)].Top = top;
-  }
-  void SetBrushColor(motion::TShapeId, TColor color) override { color_ = color; }
-
- private:
-  static int Index(motion::TShapeId shape) { return shape == motion::TShapeId::Shape1 ? 0 : 1; }
-
-  TBounds field_{16, 16, 369, 321};
-  TBounds shapes_[2] = {{160, 168, 49, 33}, {88, 128, 49, 33}};
-  TColor color_ = clFuchsia;
-};
-
-// Unequal steps, so that the circle bounces around the field and never couples.
-void TickShape1Bouncing(benchmark::State& state) {
+template <class Tick>
+void Ticks(benchmark::State& state, Tick tick, motion::TSteps steps) {
   PlainWindow window;
-  motion::TSteps steps{5, 3, 2, 7};
   for (auto _ : state) {
-    motion::TickShape1(steps, window);
+    tick(steps, window);
     benchmark::DoNotOptimize(steps);
   }
 }
-BENCHMARK(TickShape1Bouncing);
 
-// Equal steps: every tick couples and paints Shape1 yellow.
-void TickShape1Coupling(benchmark::State& state) {
-  PlainWindow window;
-  motion::TSteps steps;
-  motion::InitialiseSteps(steps);
-  for (auto _ : state) {
-    motion::TickShape1(steps, window);
-    benchmark::DoNotOptimize(steps);
-  }
-}
-BENCHMARK(TickShape1Coupling);
-
-void TickShape2(benchmark::State& state) {
-  PlainWindow window;
-  motion::TSteps steps{5, 3, 2, 7};
-  for (auto _ : state) {
-    motion::TickShape2(steps, window);
-    benchmark::DoNotOptimize(steps);
-  }
-}
-BENCHMARK(TickShape2);
+// Unequal steps make the circles travel the field and never couple; equal ones couple on every
+// tick of the first circle, which then also paints it yellow.
+BENCHMARK_CAPTURE(Ticks, TickShape1Bouncing, motion::TickShape1, motion::TSteps{5, 3, 2, 7});
+BENCHMARK_CAPTURE(Ticks, TickShape1Coupling, motion::TickShape1, motion::TSteps{5, 5, 5, 5});
+BENCHMARK_CAPTURE(Ticks, TickShape2, motion::TickShape2, motion::TSteps{5, 3, 2, 7});
 
 }  // namespace
 

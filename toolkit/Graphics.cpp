@@ -11,14 +11,10 @@ namespace {
 // The classic system colour indices, mapped to the palette roles that play their part in Qt.
 QPalette::ColorRole RoleOf(std::uint8_t systemColorIndex) {
   switch (systemColorIndex) {
-    case 5:
-      return QPalette::Base;  // window background
     case 15:
       return QPalette::Button;  // button face
     case 16:
       return QPalette::Dark;  // button shadow
-    case 18:
-      return QPalette::ButtonText;
     case 20:
       return QPalette::Light;  // button highlight
     default:

@@ -6,31 +6,10 @@
 #include <cstdlib>
 
 #include "Motion.h"
+#include "PlainWindow.h"
 #include "ReferenceMotion.h"
 
 namespace {
-
-class Window final : public motion::TWindow {
- public:
-  TBounds Field;
-  TBounds Shapes[2];
-  TColor Shape1Color = clFuchsia;
-
-  TBounds FieldBounds() const override { return Field; }
-  TBounds Bounds(motion::TShapeId shape) const override { return Shapes[Index(shape)]; }
-  void SetLeft(motion::TShapeId shape, std::int32_t left) override {
-    Shapes[Index(shape)].Left = left;
-  }
-  void SetTop(motion::TShapeId shape, std::int32_t top) override { Shapes[Index(shape)].Top = top; }
-  void SetBrushColor(motion::TShapeId shape, TColor color) override {
-    if (shape == motion::TShapeId::Shape1) {
-      Shape1Color = color;
-    }
-  }
-
- private:
-  static int Index(motion::TShapeId shape) { return shape == motion::TShapeId::Shape1 ? 0 : 1; }
-};
 
 TBounds TakeBox(FuzzedDataProvider& data) {
   return {data.ConsumeIntegral<std::int32_t>(), data.ConsumeIntegral<std::int32_t>(),
@@ -56,7 +35,7 @@ bool Same(const TBounds& real, const reference::Box& expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  Window window;
+  PlainWindow window;
   window.Field = TakeBox(data);
   window.Shapes[0] = TakeBox(data);
   window.Shapes[1] = TakeBox(data);
