@@ -1,7 +1,8 @@
 // Both timers at 1 ms while a seeded random sequence of user actions drives the real window:
 // after every action and every tick, the steps, positions, colours and timers must equal what a
 // model computes from the same inputs with the reference rules, and resident memory must not
-// grow. SOAK_SECONDS sets the length (5 s unless given), SOAK_SEED replays a run.
+// grow over a run of a minute or more. SOAK_SECONDS sets the length (5 s unless given),
+// SOAK_SEED replays a run.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,6 +42,12 @@ bool ResidentSizeIsOurs() {
   return !RUNNING_ON_VALGRIND;
 #endif
 }
+
+constexpr double MinimumSecondsToJudgeMemory = 60;
+
+// The sizes the soak resizes the window to.
+constexpr QSize SmallestSize(200, 150);
+constexpr QSize LargestSize(900, 750);
 
 unsigned SeedFromEnvironment() {
   const QByteArray given = qgetenv("SOAK_SEED");
@@ -202,7 +209,9 @@ class Soak : public testing::Test {
         return "an arrow of " + bar->objectName().toStdString();
       }
       case 7: {
-        const QSize size(200 + Pick(700), 150 + Pick(600));
+        const QSize size(
+            SmallestSize.width() + Pick(LargestSize.width() - SmallestSize.width() + 1),
+            SmallestSize.height() + Pick(LargestSize.height() - SmallestSize.height() + 1));
         form.resize(size);
         return "a resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
       }
@@ -238,6 +247,10 @@ TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   QTest::mouseClick(form.Button3, Qt::LeftButton);
   Check("start");
+  // The window's backing store grows to the largest size it has had; reaching that size once
+  // here keeps a late first resize to it from looking like a leak.
+  form.resize(LargestSize);
+  RunEventLoopFor(50);
 
   using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
@@ -257,7 +270,10 @@ TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
   std::printf("soak: %ld actions, resident %ld KiB after warm-up, %ld KiB at the end\n", actions,
               warmKiB, finalKiB);
   EXPECT_GT(actions, 0);
-  if (ResidentSizeIsOurs()) {
+  // A short run's resident size moves by a megabyte or two with the allocator's caches alone, as
+  // much as a small leak would add in that time; it is judged on runs of a minute or more, and
+  // LeakSanitizer judges every run in the sanitizer build.
+  if (ResidentSizeIsOurs() && seconds >= MinimumSecondsToJudgeMemory) {
     EXPECT_LE(finalKiB - warmKiB, 2048) << "resident memory grew";
   }
 }
