@@ -301,7 +301,7 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
       timer.SetEnabled(true);
       ADD_FAILURE() << "no error raised";
     } catch (const EOutOfResources& error) {
-      EXPECT_EQ(error.Message(), "Not enough timers available");
+      EXPECT_STREQ(error.what(), "Not enough timers available");
     }
   }
   EXPECT_TRUE(timer.Enabled());

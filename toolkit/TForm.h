@@ -6,7 +6,6 @@
 
 #include "Graphics.h"
 #include "TControl.h"
-#include "TEvent.h"
 
 // A top-level window whose client area scrolls: controls keep their places and sizes whatever
 // the window's size, and a scroll bar shows on an axis only while the client area is smaller
@@ -29,8 +28,6 @@ class TForm : public QScrollArea {
   // The parent of the form's controls.
   QWidget& ClientArea() const { return *clientArea_; }
 
-  TColor Color() const { return color_; }
-
   void Show();
 
  protected:
@@ -52,7 +49,6 @@ class TForm : public QScrollArea {
   void FitOuterSizeToFrame();
 
   QWidget* clientArea_;
-  TColor color_ = clBtnFace;
   TFont font_;
   TBounds outerBounds_;
   int designedDpi_ = 96;
