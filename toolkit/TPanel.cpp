@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "TShape.h"
 
@@ -12,11 +13,53 @@ TPanel::TPanel(QWidget* parent, const TSettings& settings)
   SetTabStop(false);
   // Everything is painted here, every time, so Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  frameTimer_.setSingleShot(true);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { PaintFrame(); });
+}
+
+void TPanel::Invalidate(const QRect& area) {
+  if (area.isEmpty()) {
+    return;
+  }
+  dirty_ += area;
+  if (frameTimer_.isActive()) {
+    return;
+  }
+  // Even a frame that is due waits for the event loop, so that it shows all the changes of the
+  // handler now running and never half of them. Rounded up, so that no frame comes early.
+  const Clock::time_point now = Clock::now();
+  if (now >= nextFrame_) {
+    nextFrame_ = now;
+  }
+  frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now));
+}
+
+// Frames follow one another on the display's grid; a frame that came a whole period late
+// starts the grid afresh, so that two frames are never closer than that.
+void TPanel::PaintFrame() {
+  update(dirty_);
+  dirty_ = QRegion();
+  const Clock::time_point now = Clock::now();
+  nextFrame_ += FramePeriod();
+  if (nextFrame_ <= now) {
+    nextFrame_ = now + FramePeriod();
+  }
+}
+
+TPanel::Clock::duration TPanel::FramePeriod() const {
+  const QScreen* shownOn = screen();
+  const qreal reported = shownOn ? shownOn->refreshRate() : 0;
+  const qreal hertz = reported >= 1 ? reported : 60;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<qreal>(1 / hertz));
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), ToQColor(color_));
+  const QColor background = ToQColor(color_);
+  for (const QRect& area : event->region()) {
+    painter.fillRect(area, background);
+  }
   PaintBevel(painter);
   for (const QObject* child : children()) {
     if (const auto* shape = dynamic_cast<const TShape*>(child)) {

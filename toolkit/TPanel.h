@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 #include "Graphics.h"
 #include "TControl.h"
 
 // A field with a background colour and a raised bevel one pixel wide, on whose surface its
 // windowless TShape children are drawn in creation order.
+//
+// The areas its shapes invalidate are collected and handed to Qt at most once a display frame.
+// On a display server every repaint is a flush to the server, and shapes that move every
+// millisecond would otherwise flush far more often than the screen can show. Nothing is
+// scheduled while nothing is dirty, and a change after a quiet frame is painted at once.
 class TPanel : public QWidget, public TWinControl {
  public:
   struct TSettings {
@@ -17,11 +25,21 @@ class TPanel : public QWidget, public TWinControl {
 
   TPanel(QWidget* parent, const TSettings& settings);
 
+  // Marks an area of the panel to be repainted at the next display frame.
+  void Invalidate(const QRect& area);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void PaintBevel(QPainter& painter) const;
+  void PaintFrame();
+  Clock::duration FramePeriod() const;
 
   TColor color_;
+  QRegion dirty_;
+  QTimer frameTimer_;
+  Clock::time_point nextFrame_;
 };

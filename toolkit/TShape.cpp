@@ -1,8 +1,9 @@
 #include "TShape.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <algorithm>
+
+#include "TPanel.h"
 
 std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area) {
   const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
@@ -27,7 +28,7 @@ void TBrush::SetColor(TColor color) {
 }
 
 TShape::TShape(QWidget* parent, const TSettings& settings)
-    : QObject(parent), parent_(*parent), bounds_(settings.Bounds) {
+    : QObject(parent), parent_(dynamic_cast<TPanel&>(*parent)), bounds_(settings.Bounds) {
   brush_.color_ = settings.BrushColor;
   Invalidate(bounds_);
 }
@@ -43,7 +44,7 @@ void TShape::SetBoundsRect(const TBounds& bounds) {
 
 void TShape::Invalidate(const TBounds& area) const {
   if (const auto visible = VisiblePart(area, parent_.size())) {
-    parent_.update(*visible);
+    parent_.Invalidate(*visible);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "TControl.h"
 
 class QPainter;
+class TPanel;
 class TShape;
 
 // A shape's fill; changing its colour repaints the shape.
@@ -29,8 +30,8 @@ class TBrush {
 // A circle, the largest its box holds, outlined in black and filled with its brush's colour.
 // A windowless control: it has no widget of its own and is drawn by its parent, a TPanel, on the
 // parent's surface, clipped to its box and to the parent. Moving it repaints only the area it
-// leaves and the area it covers. Any 32-bit position is safe: a box outside its parent draws
-// nothing.
+// leaves and the area it covers, at the panel's next display frame. Any 32-bit position is safe:
+// a box outside its parent draws nothing.
 class TShape : public QObject, public TControl {
  public:
   struct TSettings {
@@ -38,6 +39,7 @@ class TShape : public QObject, public TControl {
     TColor BrushColor = TColor{0xFFFFFF};
   };
 
+  // The parent must be a TPanel.
   TShape(QWidget* parent, const TSettings& settings);
 
   TBounds BoundsRect() const override { return bounds_; }
@@ -54,7 +56,7 @@ class TShape : public QObject, public TControl {
   void Invalidate(const TBounds& area) const;
   const QImage& Sprite(int side) const;
 
-  QWidget& parent_;
+  TPanel& parent_;
   TBounds bounds_;
   TBrush brush_{*this};
   mutable QImage sprite_;
