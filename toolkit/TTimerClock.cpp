@@ -1,46 +1,53 @@
 #include "TTimerClock.h"
 
+std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval) {
+  const std::int64_t next = lastDue + ((now - lastDue) / interval + 1) * interval;
+  return 2 * (next - now) < interval ? now + interval : next;
+}
+
 #if defined(__linux__)
 
-// A timerfd per timer keeps an absolute grid with nanosecond resolution; Qt's own timers round
-// every wait up to whole milliseconds and reach only about nine in ten ticks at 1 ms.
+// A timerfd per timer gives nanosecond resolution; Qt's own timers round every wait up to whole
+// milliseconds and reach only about nine in ten ticks at 1 ms.
 #include <sys/timerfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 
+namespace {
+
+std::int64_t MonotonicNowNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+// Each expiration is armed alone, at an absolute time, once the previous tick's callback has
+// returned: a periodic timerfd would go on expiring while a tick is delivered, and an expiration
+// landing between reading the count and checking the time left would come at once.
 struct TTimerClock::Source {
   int Fd;
   QSocketNotifier Notifier;
+  std::int64_t DueNs = 0;
 
   explicit Source(int fd) : Fd(fd), Notifier(fd, QSocketNotifier::Read) {}
   ~Source() { ::close(Fd); }
 
-  bool Arm(std::uint32_t intervalMs) const {
-    itimerspec period{};
-    period.it_interval.tv_sec = intervalMs / 1000;
-    period.it_interval.tv_nsec = static_cast<long>(intervalMs % 1000) * 1'000'000;
-    period.it_value = period.it_interval;
-    return ::timerfd_settime(Fd, 0, &period, nullptr) == 0;
+  bool ArmAt(std::int64_t dueNs) {
+    itimerspec once{};
+    once.it_value.tv_sec = static_cast<time_t>(dueNs / 1'000'000'000);
+    once.it_value.tv_nsec = static_cast<long>(dueNs % 1'000'000'000);
+    DueNs = dueNs;
+    return ::timerfd_settime(Fd, TFD_TIMER_ABSTIME, &once, nullptr) == 0;
   }
 
-  // Disarming also drops any expirations not yet read, so a stopped timer never ticks late.
+  // Disarming also drops an expiration not yet read, so a stopped timer never ticks late.
   void Disarm() const {
     const itimerspec disarmed{};
     ::timerfd_settime(Fd, 0, &disarmed, nullptr);
-  }
-
-  // A tick delivered late is followed by the next one on the grid, which may then come almost at
-  // once; when less than half an interval is left, the grid restarts from now instead, so that
-  // two ticks are never closer than half an interval.
-  void KeepHalfAnIntervalAhead(std::uint32_t intervalMs) const {
-    itimerspec current{};
-    ::timerfd_gettime(Fd, &current);
-    const long long remainingNs =
-        static_cast<long long>(current.it_value.tv_sec) * 1'000'000'000 + current.it_value.tv_nsec;
-    if (remainingNs < static_cast<long long>(intervalMs) * 500'000) {
-      Arm(intervalMs);
-    }
   }
 
   // The notifier is level-triggered: the count must always be read, even when it is not used.
@@ -62,19 +69,28 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
     }
     source_ = std::make_unique<Source>(fd);
     QObject::connect(&source_->Notifier, &QSocketNotifier::activated, [this] {
-      if (source_->ReadExpirations() && running_) {
-        source_->KeepHalfAnIntervalAhead(intervalMs_);
-        onExpired_();
+      if (!source_->ReadExpirations() || !running_) {
+        return;
+      }
+      const std::uint64_t startsBefore = starts_;
+      onExpired_();
+      // Timed from the callback's return, so that neither a late delivery nor a long callback
+      // can bring the next tick closer than half an interval.
+      if (starts_ == startsBefore) {
+        const std::int64_t intervalNs = std::int64_t{intervalMs_} * 1'000'000;
+        running_ = source_->ArmAt(NextTickDue(source_->DueNs, MonotonicNowNs(), intervalNs));
       }
     });
   }
+  ++starts_;
   intervalMs_ = intervalMs;
-  running_ = source_->Arm(intervalMs);
+  running_ = source_->ArmAt(MonotonicNowNs() + std::int64_t{intervalMs} * 1'000'000);
   source_->Notifier.setEnabled(running_);
   return running_;
 }
 
 void TTimerClock::Stop() {
+  ++starts_;
   if (source_) {
     source_->Notifier.setEnabled(false);
     source_->Disarm();

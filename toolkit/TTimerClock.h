@@ -3,9 +3,11 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // The system clock behind a TTimer: periodic expirations delivered through the event loop, with
-// missed periods folded into one.
+// missed periods folded into one, and two expirations never closer than half an interval. The
+// clock must not be destroyed from within its own callback.
 class TTimerClock {
  public:
   explicit TTimerClock(std::function<void()> onExpired);
@@ -13,7 +15,8 @@ class TTimerClock {
   TTimerClock(const TTimerClock&) = delete;
   TTimerClock& operator=(const TTimerClock&) = delete;
 
-  // Starts or restarts the countdown; false when the system has no timer to give.
+  // Starts or restarts the countdown of a non-zero interval; false when the system has no timer
+  // to give.
   [[nodiscard]] bool Start(std::uint32_t intervalMs);
   void Stop();
   bool Running() const { return running_; }
@@ -24,4 +27,11 @@ class TTimerClock {
   std::unique_ptr<Source> source_;
   std::uint32_t intervalMs_ = 0;
   bool running_ = false;
+  std::uint64_t starts_ = 0;  // counts starts and stops, to tell when the callback made one
 };
+
+// When the next tick of a periodic clock is due (nanoseconds on one monotonic clock), given when
+// the last one was due, the time its callback returned (not before that) and a positive
+// interval: the first point of the last tick's grid after now, so that missed periods fold into
+// one tick; or, when that is less than half an interval away, one interval from now.
+std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval);
