@@ -3,7 +3,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "TNotifyEvent.h"
 
@@ -18,10 +20,14 @@ int& WithoutQtScaling(int& argc) {
 }
 
 // The program's main icon: every picture the program put under the resource folder MAINICON.
+// They are read as PNG by name: left to find the format itself, Qt would load every image-format
+// plugin and ask each of them first.
 QIcon MainIcon() {
   QIcon icon;
   for (QDirIterator pictures(QStringLiteral(":/MAINICON")); pictures.hasNext();) {
-    icon.addFile(pictures.next());
+    QImageReader picture(pictures.next(), "png");
+    picture.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(picture.read()));
   }
   return icon;
 }
