@@ -9,6 +9,7 @@
 
 #include "Exceptions.h"
 #include "Fixtures.h"
+#include "TTimerClock.h"
 #include "TimerFixture.h"
 
 namespace {
@@ -87,6 +88,43 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
   timer.SetInterval(5);
   EXPECT_TRUE(timer.Running());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+}
+
+// When the clock arms its next expiration, from when the last tick was due and when its handler
+// returned: on the grid while that is at least half an interval away, else one interval on.
+TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
+  constexpr std::int64_t ms = 1'000'000;
+  struct Case {
+    const char* Name;
+    std::int64_t LastDue;
+    std::int64_t Now;
+    std::int64_t Interval;
+    std::int64_t Due;
+  };
+  const Case cases[] = {
+      {"handled at once", 10 * ms, 10 * ms + 50'000, ms, 11 * ms},
+      {"returned exactly half an interval before the grid", 10 * ms, 10 * ms + ms / 2, ms, 11 * ms},
+      {"returned a nanosecond later", 10 * ms, 10 * ms + ms / 2 + 1, ms, 11 * ms + ms / 2 + 1},
+      {"returned on the next grid point", 10 * ms, 11 * ms, ms, 12 * ms},
+      {"three periods missed, the next point far enough", 10 * ms, 13 * ms + 300'000, ms, 14 * ms},
+      {"three periods missed, the next point too close", 10 * ms, 13 * ms + 800'000, ms,
+       14 * ms + 800'000},
+      {"the longest interval", 0, 1, 4'294'967'295 * ms, 4'294'967'295 * ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(NextTickDue(c.LastDue, c.Now, c.Interval), c.Due);
+  }
+}
+
+TEST(NextTickDue, NeverComesWithinHalfAnIntervalNorLaterThanOne) {
+  for (const std::int64_t interval : {std::int64_t{1'000'000}, std::int64_t{7'000'001}}) {
+    for (std::int64_t now = 0; now < 5 * interval; now += 997) {
+      const std::int64_t wait = NextTickDue(0, now, interval) - now;
+      ASSERT_GE(2 * wait, interval) << "returned at " << now;
+      ASSERT_LE(wait, interval) << "returned at " << now;
+    }
+  }
 }
 
 }  // namespace
