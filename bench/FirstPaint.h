@@ -1,9 +1,11 @@
 #pragma once
 
 // Quits the application once its first frame is on the screen, printing when that was
-// (CLOCK_MONOTONIC, nanoseconds) on standard output, for the start-up benchmark to read.
+// (CLOCK_MONOTONIC, nanoseconds) on standard output as "first_paint_at_ns T", for Interleave to
+// read. Under callgrind, counting stops there too, so that the count is start-up alone.
 
 #include <time.h>
+#include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,9 +19,11 @@ class QuitAfterFirstPaint : public QObject {
       painted_ = true;
       // Queued, so that the whole frame is painted and flushed first.
       QTimer::singleShot(0, [] {
+        CALLGRIND_TOGGLE_COLLECT;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+        std::printf("first_paint_at_ns %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::quit();
       });

@@ -1,18 +1,19 @@
-// A fixed number of ticks of both circles, each followed by the repaint it causes, for
+// A fixed number of ticks of both circles, each followed by a pass of the event loop, for
 // callgrind to count instructions: run it with 0 and with N ticks and divide the difference.
+// The field is painted at most once a display frame, so this counts the handler, the rules and
+// the collecting of dirty areas, and only the paints that callgrind's slowed clock lets through.
 // Usage: TickInstructions TICKS
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "QtSupport.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
   const long ticks = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  DefaultToOffscreenPlatform();
   TApplication application(argc, argv);
   TForm1 form;
   form.Show();

@@ -1,20 +1,32 @@
-// Timer fidelity and cost per tick with the real window: both timers running at one interval,
-// the field repainting (offscreen), once with TTimer and once with Qt's precise QTimer as the
-// reference. Prints one line per interval and clock source:
-//   clock interval_ms ticks_per_s rate_ratio p50_gap_ms p99_gap_ms min_gap_ms bursts
-//   cpu_us_per_tick cpu_share
-// Usage: TimerBench [--smoke]
+// Timer fidelity and the cost of ticks as users get them: both circles' timers at one interval
+// and the field repainting, for a number of seconds, on whatever platform Qt is given (offscreen
+// unless the environment names another). "ours" is the program's window with its TTimers;
+// "plain" is the reference a developer would write in plain Qt: two QTimers with
+// Qt::PreciseTimer and a field that repaints each box's old and new areas at once.
+// Prints "KEY VALUE" lines for Interleave: rate (ticks a second over the asked rate), gap_p50_ms,
+// gap_p99_ms, gap_min_ms, short_gaps (gaps under half the interval), cpu_pct (of one core),
+// us_per_tick, paints_per_s, paints_per_tick and, when BENCH_XSERVER_PID names the X server,
+// xserver_cpu_pct.
+// Usage: TimerBench ours|plain INTERVAL_MS SECONDS
 
 #include <time.h>
+#include <unistd.h>
 
-#include <QEventLoop>
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "PlainField.h"
+#include "QtSupport.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -22,136 +34,173 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double CpuSeconds() {
+double ProcessCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void RunEventLoopFor(std::chrono::milliseconds duration) {
-  QEventLoop loop;
-  QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
+// User and system time of another process, from /proc; negative when it cannot be read.
+double OtherProcessCpuSeconds(const char* pid) {
+  std::ifstream file(std::string("/proc/") + pid + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto end = stat.rfind(')');
+  if (end == std::string::npos) {
+    return -1;
+  }
+  std::istringstream fields(stat.substr(end + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; fields >> field && index <= 15; ++index) {
+    if (index >= 14) {  // utime and stime
+      ticks += std::stod(field);
+    }
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-struct Run {
-  std::vector<Clock::time_point> Ticks[2];
-  double WallSeconds = 0;
-  double CpuSeconds = 0;
+class PaintCounter : public QObject {
+ public:
+  long Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    Paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+struct Ticks {
+  std::vector<Clock::time_point> Of[2];
 };
 
 double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) {
-    return 0;
-  }
   std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-  return values[index];
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void Report(const char* clock, int intervalMs, const Run& run) {
+struct Totals {
+  double Wall;
+  double Cpu;
+  double ServerCpu;
+  long Paints;
+};
+
+void Report(int intervalMs, const Ticks& ticks, const Totals& totals) {
   std::vector<double> gaps;
-  std::size_t ticks = 0;
-  for (const auto& timer : run.Ticks) {
-    ticks += timer.size();
+  std::size_t count = 0;
+  for (const auto& timer : ticks.Of) {
+    count += timer.size();
     for (std::size_t i = 1; i < timer.size(); ++i) {
       gaps.push_back(std::chrono::duration<double, std::milli>(timer[i] - timer[i - 1]).count());
     }
   }
-  const double perSecond = static_cast<double>(ticks) / 2 / run.WallSeconds;
-  const auto bursts =
-      std::count_if(gaps.begin(), gaps.end(), [&](double gap) { return gap < intervalMs / 2.0; });
-  std::printf("%s %d %.1f %.4f %.3f %.3f %.3f %ld %.1f %.4f\n", clock, intervalMs, perSecond,
-              perSecond * intervalMs / 1000.0, Percentile(gaps, 0.5), Percentile(gaps, 0.99),
-              gaps.empty() ? 0.0 : *std::min_element(gaps.begin(), gaps.end()),
-              static_cast<long>(bursts), run.CpuSeconds / static_cast<double>(ticks) * 1e6,
-              run.CpuSeconds / run.WallSeconds);
-  std::fflush(stdout);
+  if (gaps.empty()) {
+    std::fprintf(stderr, "no ticks\n");
+    std::exit(1);
+  }
+  const double perSecond = static_cast<double>(count) / 2 / totals.Wall;
+  std::printf("rate %.4f\n", perSecond * intervalMs / 1000.0);
+  std::printf("gap_p50_ms %.3f\ngap_p99_ms %.3f\n", Percentile(gaps, 0.5), Percentile(gaps, 0.99));
+  std::printf("gap_min_ms %.3f\n", *std::min_element(gaps.begin(), gaps.end()));
+  std::printf("short_gaps %ld\n",
+              static_cast<long>(std::count_if(gaps.begin(), gaps.end(),
+                                              [&](double gap) { return 2 * gap < intervalMs; })));
+  std::printf("cpu_pct %.2f\n", 100 * totals.Cpu / totals.Wall);
+  std::printf("us_per_tick %.1f\n", totals.Cpu / static_cast<double>(count) * 1e6);
+  std::printf("paints_per_s %.1f\n", static_cast<double>(totals.Paints) / totals.Wall);
+  std::printf("paints_per_tick %.4f\n",
+              static_cast<double>(totals.Paints) / static_cast<double>(count));
+  if (totals.ServerCpu >= 0) {
+    std::printf("xserver_cpu_pct %.2f\n", 100 * totals.ServerCpu / totals.Wall);
+  }
 }
 
+// Shows the window, lets it settle, then runs the event loop with the timers started and
+// reports what it cost.
 template <class Start, class Stop>
-Run Measure(std::chrono::milliseconds duration, Start start, Stop stop) {
-  Run run;
-  const double cpuBefore = CpuSeconds();
+void Measure(QWidget& window, QWidget& field, int intervalMs, int seconds, Start start, Stop stop) {
+  window.show();
+  RunEventLoopFor(500);
+  PaintCounter counter;
+  field.installEventFilter(&counter);
+  const char* server = std::getenv("BENCH_XSERVER_PID");
+  server = server && *server ? server : nullptr;
+  const double serverBefore = server ? OtherProcessCpuSeconds(server) : -1;
+  const double cpuBefore = ProcessCpuSeconds();
   const Clock::time_point before = Clock::now();
-  start(run);
-  RunEventLoopFor(duration);
+  Ticks ticks;
+  start(ticks);
+  RunEventLoopFor(seconds * 1000);
   stop();
-  run.WallSeconds = std::chrono::duration<double>(Clock::now() - before).count();
-  run.CpuSeconds = CpuSeconds() - cpuBefore;
-  return run;
+  const double wall = std::chrono::duration<double>(Clock::now() - before).count();
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  const double serverCpu = server ? OtherProcessCpuSeconds(server) - serverBefore : -1;
+  Report(intervalMs, ticks, {wall, cpu, serverCpu, counter.Paints});
 }
 
-Run MeasureTTimer(TForm1& form, int intervalMs, std::chrono::milliseconds duration) {
-  form.Timer1->SetInterval(static_cast<std::uint32_t>(intervalMs));
-  form.Timer2->SetInterval(static_cast<std::uint32_t>(intervalMs));
-  return Measure(
-      duration,
-      [&](Run& run) {
-        form.Timer1->SetOnTimer([&form, &run](TObject* sender) {
-          run.Ticks[0].push_back(Clock::now());
-          form.Timer1Timer(sender);
-        });
-        form.Timer2->SetOnTimer([&form, &run](TObject* sender) {
-          run.Ticks[1].push_back(Clock::now());
-          form.Timer2Timer(sender);
-        });
-        form.Timer1->SetEnabled(true);
-        form.Timer2->SetEnabled(true);
+void RunOurs(int argc, char* argv[], int intervalMs, int seconds) {
+  TApplication application(argc, argv);
+  TForm1 form;
+  Steps = {5, 3, 2, 7};  // unequal, so that the circles travel the field
+  TTimer* timers[] = {form.Timer1, form.Timer2};
+  Measure(
+      form, *form.Panel1, intervalMs, seconds,
+      [&](Ticks& ticks) {
+        for (int i = 0; i < 2; ++i) {
+          timers[i]->SetInterval(static_cast<std::uint32_t>(intervalMs));
+          timers[i]->SetOnTimer([&form, &ticks, i](TObject* sender) {
+            ticks.Of[i].push_back(Clock::now());
+            i == 0 ? form.Timer1Timer(sender) : form.Timer2Timer(sender);
+          });
+          timers[i]->SetEnabled(true);
+        }
       },
       [&] {
-        form.Timer1->SetEnabled(false);
-        form.Timer2->SetEnabled(false);
+        for (TTimer* timer : timers) {
+          timer->SetEnabled(false);
+        }
       });
 }
 
-Run MeasureQTimer(TForm1& form, int intervalMs, std::chrono::milliseconds duration) {
-  QTimer first;
-  QTimer second;
-  for (QTimer* timer : {&first, &second}) {
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(intervalMs);
-  }
-  return Measure(
-      duration,
-      [&](Run& run) {
-        QObject::connect(&first, &QTimer::timeout, [&form, &run] {
-          run.Ticks[0].push_back(Clock::now());
-          form.Timer1Timer(form.Timer1);
-        });
-        QObject::connect(&second, &QTimer::timeout, [&form, &run] {
-          run.Ticks[1].push_back(Clock::now());
-          form.Timer2Timer(form.Timer2);
-        });
-        first.start();
-        second.start();
+void RunPlain(int argc, char* argv[], int intervalMs, int seconds) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.move(237, 113);
+  window.resize(548, 404);
+  PlainField field(&window);
+  motion::TSteps steps{5, 3, 2, 7};
+  QTimer timers[2];
+  Measure(
+      window, field, intervalMs, seconds,
+      [&](Ticks& ticks) {
+        for (int i = 0; i < 2; ++i) {
+          timers[i].setTimerType(Qt::PreciseTimer);
+          QObject::connect(&timers[i], &QTimer::timeout, [&, i] {
+            ticks.Of[i].push_back(Clock::now());
+            i == 0 ? motion::TickShape1(steps, field) : motion::TickShape2(steps, field);
+          });
+          timers[i].start(intervalMs);
+        }
       },
       [&] {
-        first.stop();
-        second.stop();
+        for (QTimer& timer : timers) {
+          timer.stop();
+        }
       });
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc != 4 || (std::strcmp(argv[1], "ours") != 0 && std::strcmp(argv[1], "plain") != 0)) {
+    std::fprintf(stderr, "usage: %s ours|plain INTERVAL_MS SECONDS\n", argv[0]);
+    return 2;
   }
-  TApplication application(argc, argv);
-  TForm1 form;
-  form.Show();
-  RunEventLoopFor(std::chrono::milliseconds(100));
-
-  const std::vector<int> intervals =
-      smoke ? std::vector<int>{1, 2, 5, 10} : std::vector<int>{1, 2, 5, 10, 50, 500};
-  for (const int interval : intervals) {
-    const auto duration =
-        smoke ? std::chrono::milliseconds(200)
-              : std::max(std::chrono::milliseconds(3000), std::chrono::milliseconds(40 * interval));
-    Report("TTimer", interval, MeasureTTimer(form, interval, duration));
-    Report("QTimer", interval, MeasureQTimer(form, interval, duration));
-  }
+  const int intervalMs = std::atoi(argv[2]);
+  const int seconds = std::atoi(argv[3]);
+  DefaultToOffscreenPlatform();
+  int qtArgc = 1;
+  (std::strcmp(argv[1], "ours") == 0 ? RunOurs : RunPlain)(qtArgc, argv, intervalMs, seconds);
   return 0;
 }
