@@ -1,6 +1,7 @@
 // The field painted once a display frame, offscreen and (run in the X session) on a real X
-// server: many ticks between two frames give one paint of exactly the areas they dirtied, and
-// what reaches the screen after the frame is the state the rules left.
+// server: many ticks between two frames give one paint, of exactly where the circles were shown
+// by the last paint and where they are now, and what reaches the screen after the frame is the
+// state the rules left.
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,34 @@
 
 namespace {
 
-// The regions Panel1 is asked to repaint, one a paint.
+QRect BoxOf(const TShape& shape) {
+  return {shape.Left(), shape.Top(), shape.Width(), shape.Height()};
+}
+
+// Each paint of Panel1: the region it is asked to repaint and where the circles are as it paints.
 class PaintRecorder : public QObject {
  public:
-  std::vector<QRegion> Paints;
+  struct Paint {
+    QRegion Region;
+    QRegion Circles;
+  };
 
-  QRegion Painted() const {
-    QRegion all;
-    for (const QRegion& region : Paints) {
-      all += region;
-    }
-    return all;
-  }
+  explicit PaintRecorder(const TForm1& form) : form_(form) {}
+
+  QRegion CirclesNow() const { return QRegion(BoxOf(*form_.Shape1)) + BoxOf(*form_.Shape2); }
+
+  std::vector<Paint> Paints;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      Paints.push_back(static_cast<QPaintEvent*>(event)->region());
+      Paints.push_back({static_cast<QPaintEvent*>(event)->region(), CirclesNow()});
     }
     return false;
   }
+
+ private:
+  const TForm1& form_;
 };
 
 class FramePainting : public testing::Test {
@@ -54,29 +63,13 @@ class FramePainting : public testing::Test {
   }
 
   // Both circles' ticks, each followed by one pass of the event loop as the real timers give,
-  // for about a quarter of a second; returns the areas the ticks dirtied.
-  QRegion TickForAQuarterSecond() {
-    const QRect field = form.Panel1->rect();
-    QRegion dirtied;
+  // for about a quarter of a second.
+  void TickForAQuarterSecond() {
     for (int tick = 0; tick < 250; ++tick) {
-      const QRect before[] = {BoxOf(*form.Shape1), BoxOf(*form.Shape2)};
       form.Timer1Timer(form.Timer1);
       form.Timer2Timer(form.Timer2);
-      const QRect after[] = {BoxOf(*form.Shape1), BoxOf(*form.Shape2)};
-      for (int shape = 0; shape < 2; ++shape) {
-        // A tick moves a box across, then down: three boxes in all.
-        const QRect across(after[shape].left(), before[shape].top(), after[shape].width(),
-                           after[shape].height());
-        dirtied += QRegion(before[shape]) + across + after[shape];
-      }
       RunEventLoopFor(1);
     }
-    dirtied &= field;
-    return dirtied;
-  }
-
-  static QRect BoxOf(const TShape& shape) {
-    return {shape.Left(), shape.Top(), shape.Width(), shape.Height()};
   }
 
   // The field as the display shows it, read back from the screen.
@@ -90,20 +83,30 @@ class FramePainting : public testing::Test {
   }
 
   TForm1 form;
-  PaintRecorder recorder;
+  PaintRecorder recorder{form};
 };
 
-TEST_F(FramePainting, TicksWithinAFrameGiveOnePaintOfExactlyTheAreasTheyDirtied) {
+TEST_F(FramePainting, TicksWithinAFrameGiveOnePaintOfWhereTheCirclesWereShownAndAreNow) {
+  const QRegion circlesBefore = recorder.CirclesNow();
   QElapsedTimer clock;
   clock.start();
-  const QRegion dirtied = TickForAQuarterSecond();
+  TickForAQuarterSecond();
   RunEventLoopFor(static_cast<int>(3 * FrameMs()));  // the last frame is out
   const double frames = static_cast<double>(clock.elapsed()) / FrameMs();
 
-  EXPECT_GE(recorder.Paints.size(), 2u) << "the field is painted while the circles move";
+  ASSERT_GE(recorder.Paints.size(), 2u) << "the field is painted while the circles move";
   EXPECT_LE(static_cast<double>(recorder.Paints.size()), frames + 1)
       << "at most one paint a frame, over " << frames << " frames";
-  EXPECT_EQ(recorder.Painted(), dirtied) << "every dirty area is painted, and nothing else";
+  const QRect field = form.Panel1->rect();
+  QRegion shown = circlesBefore;
+  for (std::size_t i = 0; i < recorder.Paints.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "paint " << i);
+    const PaintRecorder::Paint& paint = recorder.Paints[i];
+    EXPECT_EQ(paint.Region, (shown + paint.Circles) & field)
+        << "what the last paint showed and what is there now, and nothing else";
+    shown = paint.Circles;
+  }
+  EXPECT_EQ(shown, recorder.CirclesNow()) << "the last paint shows where the circles stopped";
 }
 
 TEST_F(FramePainting, NothingIsPaintedWhileNothingChanges) {
@@ -112,7 +115,7 @@ TEST_F(FramePainting, NothingIsPaintedWhileNothingChanges) {
 }
 
 TEST_F(FramePainting, TheScreenAfterTheFrameShowsTheStateTheRulesLeft) {
-  (void)TickForAQuarterSecond();
+  TickForAQuarterSecond();
   RunEventLoopFor(static_cast<int>(3 * FrameMs()));
   const QImage state = form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage screen = FieldOnScreen();

@@ -18,11 +18,7 @@ TPanel::TPanel(QWidget* parent, const TSettings& settings)
   QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { PaintFrame(); });
 }
 
-void TPanel::Invalidate(const QRect& area) {
-  if (area.isEmpty()) {
-    return;
-  }
-  dirty_ += area;
+void TPanel::ScheduleFrame() {
   if (frameTimer_.isActive()) {
     return;
   }
@@ -38,8 +34,15 @@ void TPanel::Invalidate(const QRect& area) {
 // Frames follow one another on the display's grid; a frame that came a whole period late
 // starts the grid afresh, so that two frames are never closer than that.
 void TPanel::PaintFrame() {
-  update(dirty_);
-  dirty_ = QRegion();
+  QRegion changed;
+  for (QObject* child : children()) {
+    if (auto* shape = dynamic_cast<TShape*>(child)) {
+      changed += shape->TakeChangedArea();
+    }
+  }
+  // Painted here and now: a paint left to the event loop could come after another tick, and
+  // would then draw a shape where the area taken for it does not reach.
+  repaint(changed);
   const Clock::time_point now = Clock::now();
   nextFrame_ += FramePeriod();
   if (nextFrame_ <= now) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -11,10 +10,10 @@
 // A field with a background colour and a raised bevel one pixel wide, on whose surface its
 // windowless TShape children are drawn in creation order.
 //
-// The areas its shapes invalidate are collected and handed to Qt at most once a display frame.
-// On a display server every repaint is a flush to the server, and shapes that move every
-// millisecond would otherwise flush far more often than the screen can show. Nothing is
-// scheduled while nothing is dirty, and a change after a quiet frame is painted at once.
+// Its shapes' changes are painted at most once a display frame. On a display server every
+// repaint is a flush to the server, and shapes that move every millisecond would otherwise flush
+// far more often than the screen can show. Nothing is scheduled while nothing changes, and a
+// change after a quiet frame is painted as soon as the handler that made it returns.
 class TPanel : public QWidget, public TWinControl {
  public:
   struct TSettings {
@@ -25,8 +24,8 @@ class TPanel : public QWidget, public TWinControl {
 
   TPanel(QWidget* parent, const TSettings& settings);
 
-  // Marks an area of the panel to be repainted at the next display frame.
-  void Invalidate(const QRect& area);
+  // Asks for the next display frame, in which every shape's changes are painted.
+  void ScheduleFrame();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,7 +38,6 @@ class TPanel : public QWidget, public TWinControl {
   Clock::duration FramePeriod() const;
 
   TColor color_;
-  QRegion dirty_;
   QTimer frameTimer_;
   Clock::time_point nextFrame_;
 };

@@ -24,28 +24,43 @@ void TBrush::SetColor(TColor color) {
     return;
   }
   color_ = color;
-  shape_.Invalidate(shape_.bounds_);
+  shape_.Changed();
 }
 
 TShape::TShape(QWidget* parent, const TSettings& settings)
-    : QObject(parent), parent_(dynamic_cast<TPanel&>(*parent)), bounds_(settings.Bounds) {
+    : QObject(parent),
+      parent_(dynamic_cast<TPanel&>(*parent)),
+      bounds_(settings.Bounds),
+      shownBounds_(settings.Bounds) {
   brush_.color_ = settings.BrushColor;
-  Invalidate(bounds_);
+  Changed();
 }
 
 void TShape::SetBoundsRect(const TBounds& bounds) {
   if (bounds == bounds_) {
     return;
   }
-  Invalidate(bounds_);
   bounds_ = bounds;
-  Invalidate(bounds_);
+  Changed();
 }
 
-void TShape::Invalidate(const TBounds& area) const {
-  if (const auto visible = VisiblePart(area, parent_.size())) {
-    parent_.Invalidate(*visible);
+void TShape::Changed() {
+  changed_ = true;
+  parent_.ScheduleFrame();
+}
+
+QRegion TShape::TakeChangedArea() {
+  QRegion area;
+  if (changed_) {
+    for (const TBounds& box : {shownBounds_, bounds_}) {
+      if (const auto visible = VisiblePart(box, parent_.size())) {
+        area += *visible;
+      }
+    }
+    shownBounds_ = bounds_;
+    changed_ = false;
   }
+  return area;
 }
 
 void TShape::Paint(QPainter& painter, const QRect& dirty) const {

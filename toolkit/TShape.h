@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <optional>
 
 #include "Graphics.h"
@@ -29,9 +30,10 @@ class TBrush {
 
 // A circle, the largest its box holds, outlined in black and filled with its brush's colour.
 // A windowless control: it has no widget of its own and is drawn by its parent, a TPanel, on the
-// parent's surface, clipped to its box and to the parent. Moving it repaints only the area it
-// leaves and the area it covers, at the panel's next display frame. Any 32-bit position is safe:
-// a box outside its parent draws nothing.
+// parent's surface, clipped to its box and to the parent. A change is painted at the panel's
+// next display frame, and then only the area the screen shows the shape in and the area it
+// covers now: places it passed through between two frames were never on the screen. Any 32-bit
+// position is safe: a box outside its parent draws nothing.
 class TShape : public QObject, public TControl {
  public:
   struct TSettings {
@@ -51,13 +53,19 @@ class TShape : public QObject, public TControl {
   // Draws the shape where it meets the dirty part of its parent.
   void Paint(QPainter& painter, const QRect& dirty) const;
 
+  // For the panel's frame: the part of the panel to repaint for the shape's changes since the
+  // last frame, which this frame then shows; nothing when it has not changed.
+  QRegion TakeChangedArea();
+
  private:
   friend class TBrush;
-  void Invalidate(const TBounds& area) const;
+  void Changed();
   const QImage& Sprite(int side) const;
 
   TPanel& parent_;
   TBounds bounds_;
+  TBounds shownBounds_;  // as the last frame showed it
+  bool changed_ = false;
   TBrush brush_{*this};
   mutable QImage sprite_;
   mutable QColor spriteFill_;
