@@ -91,7 +91,7 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
 }
 
 // When the clock arms its next expiration, from when the last tick was due and when its handler
-// returned: on the grid while that is at least half an interval away, else one interval on.
+// returned: on the grid while that is at least half an interval away, else half an interval on.
 TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
   constexpr std::int64_t ms = 1'000'000;
   struct Case {
@@ -104,11 +104,12 @@ TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
   const Case cases[] = {
       {"handled at once", 10 * ms, 10 * ms + 50'000, ms, 11 * ms},
       {"returned exactly half an interval before the grid", 10 * ms, 10 * ms + ms / 2, ms, 11 * ms},
-      {"returned a nanosecond later", 10 * ms, 10 * ms + ms / 2 + 1, ms, 11 * ms + ms / 2 + 1},
+      {"returned a nanosecond later", 10 * ms, 10 * ms + ms / 2 + 1, ms, 11 * ms + 1},
       {"returned on the next grid point", 10 * ms, 11 * ms, ms, 12 * ms},
       {"three periods missed, the next point far enough", 10 * ms, 13 * ms + 300'000, ms, 14 * ms},
       {"three periods missed, the next point too close", 10 * ms, 13 * ms + 800'000, ms,
-       14 * ms + 800'000},
+       14 * ms + 300'000},
+      {"an odd interval rounds half up", 0, 6, 7, 10},
       {"the longest interval", 0, 1, 4'294'967'295 * ms, 4'294'967'295 * ms},
   };
   for (const Case& c : cases) {

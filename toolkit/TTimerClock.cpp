@@ -1,8 +1,11 @@
 #include "TTimerClock.h"
 
+#include <algorithm>
+
 std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval) {
   const std::int64_t next = lastDue + ((now - lastDue) / interval + 1) * interval;
-  return 2 * (next - now) < interval ? now + interval : next;
+  const std::int64_t earliest = now + (interval - interval / 2);
+  return std::max(next, earliest);
 }
 
 #if defined(__linux__)
@@ -50,10 +53,10 @@ struct TTimerClock::Source {
     ::timerfd_settime(Fd, 0, &disarmed, nullptr);
   }
 
-  // The notifier is level-triggered: the count must always be read, even when it is not used.
-  bool ReadExpirations() const {
+  // The notifier is level-triggered: an expiration must be cleared, even when it is not used.
+  void ReadExpirations() const {
     std::uint64_t expirations = 0;
-    return ::read(Fd, &expirations, sizeof expirations) == sizeof expirations && expirations > 0;
+    (void)::read(Fd, &expirations, sizeof expirations);
   }
 };
 
@@ -68,8 +71,11 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
       return false;
     }
     source_ = std::make_unique<Source>(fd);
+    // Arming the timer again clears its expiration, as reading the count would, so a running
+    // clock saves that system call on every tick.
     QObject::connect(&source_->Notifier, &QSocketNotifier::activated, [this] {
-      if (!source_->ReadExpirations() || !running_) {
+      if (!running_) {
+        source_->ReadExpirations();
         return;
       }
       const std::uint64_t startsBefore = starts_;

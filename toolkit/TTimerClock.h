@@ -33,5 +33,6 @@ class TTimerClock {
 // When the next tick of a periodic clock is due (nanoseconds on one monotonic clock), given when
 // the last one was due, the time its callback returned (not before that) and a positive
 // interval: the first point of the last tick's grid after now, so that missed periods fold into
-// one tick; or, when that is less than half an interval away, one interval from now.
+// one tick; but never less than half an interval from now. A late tick thus moves the grid by
+// no more than it must, and a clock that is always late still ticks as often as it can.
 std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval);
