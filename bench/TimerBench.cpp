@@ -10,7 +10,6 @@
 // Usage: TimerBench ours|plain INTERVAL_MS SECONDS
 
 #include <time.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -20,8 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,23 +39,23 @@ double ProcessCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// User and system time of another process, from /proc; negative when it cannot be read.
+// Time on a CPU of all threads of another process, from /proc (nanoseconds in schedstat: the
+// clock ticks of stat are too coarse for a server that works a few milliseconds a second);
+// negative when it cannot be read.
 double OtherProcessCpuSeconds(const char* pid) {
-  std::ifstream file(std::string("/proc/") + pid + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const auto end = stat.rfind(')');
-  if (end == std::string::npos) {
-    return -1;
-  }
-  std::istringstream fields(stat.substr(end + 2));
-  std::string field;
-  double ticks = 0;
-  for (int index = 3; fields >> field && index <= 15; ++index) {
-    if (index >= 14) {  // utime and stime
-      ticks += std::stod(field);
+  std::error_code error;
+  double seconds = 0;
+  bool found = false;
+  for (const auto& task :
+       std::filesystem::directory_iterator(std::string("/proc/") + pid + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double ns = 0;
+    if (schedstat >> ns) {
+      seconds += ns * 1e-9;
+      found = true;
     }
   }
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return found ? seconds : -1;
 }
 
 class PaintCounter : public QObject {
