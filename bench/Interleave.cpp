@@ -3,9 +3,10 @@
 // every figure each program reported. A program reports figures as lines "KEY VALUE" on its
 // standard output; a key ending in "_at_ns" is a CLOCK_MONOTONIC time and is reported as the
 // milliseconds since the program was started, under the key without that ending plus "_ms".
-// The program's peak resident memory is added as "peak_rss_mib".
+// The program's peak resident memory is added as "peak_rss_mib". Each program after the first is
+// also compared with the first round by round, which keeps a drifting load out of the ratio.
 // Usage: Interleave RUNS NAME PROGRAM [ARGUMENT...] [-- NAME PROGRAM [ARGUMENT...]]...
-// Prints: NAME KEY MIN MEDIAN MAX
+// Prints: NAME KEY MIN MEDIAN MAX, then FIRST/NAME KEY MIN MEDIAN MAX of the ratios
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -109,6 +110,12 @@ std::vector<Program> ParsePrograms(int argc, char* argv[]) {
   return programs;
 }
 
+void Print(const std::string& name, const std::string& key, std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const double median = (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+  std::printf("%s %s %g %g %g\n", name.c_str(), key.c_str(), values.front(), median, values.back());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -124,11 +131,22 @@ int main(int argc, char* argv[]) {
       RunOnce(programs[(turn + static_cast<std::size_t>(round)) % programs.size()]);
     }
   }
-  for (Program& program : programs) {
-    for (auto& [key, values] : program.Figures) {
-      std::sort(values.begin(), values.end());
-      std::printf("%s %s %g %g %g\n", program.Name.c_str(), key.c_str(), values.front(),
-                  (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2, values.back());
+  for (const Program& program : programs) {
+    for (const auto& [key, values] : program.Figures) {
+      Print(program.Name, key, values);
+    }
+  }
+  for (std::size_t other = 1; other < programs.size(); ++other) {
+    for (const auto& [key, values] : programs[other].Figures) {
+      const auto first = programs[0].Figures.find(key);
+      if (first == programs[0].Figures.end() || first->second.size() != values.size()) {
+        continue;
+      }
+      std::vector<double> ratios;
+      for (std::size_t round = 0; round < values.size(); ++round) {
+        ratios.push_back(first->second[round] / values[round]);
+      }
+      Print(programs[0].Name + "/" + programs[other].Name, key, ratios);
     }
   }
   return 0;
