@@ -13,6 +13,11 @@
 #include <cstdio>
 
 class QuitAfterFirstPaint : public QObject {
+ public:
+  explicit QuitAfterFirstPaint(QCoreApplication& application) {
+    application.installEventFilter(this);
+  }
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted_) {

@@ -6,8 +6,7 @@
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);
-  QuitAfterFirstPaint quit;
-  Application.installEventFilter(&quit);
+  QuitAfterFirstPaint quit(Application);
   Application.Initialize();
   Application.CreateForm(Form1);
   return Application.Run();

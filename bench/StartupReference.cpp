@@ -79,8 +79,7 @@ void AddControls(QWidget& window) {
 int main(int argc, char* argv[]) {
   const char* kind = argc > 1 ? argv[1] : "bare";
   QApplication application(argc, argv);
-  QuitAfterFirstPaint quit;
-  application.installEventFilter(&quit);
+  QuitAfterFirstPaint quit(application);
   QWidget window;
   window.setWindowTitle(QString::fromUtf8("Движение"));
   window.move(237, 113);

@@ -3,4 +3,5 @@
 # Usage: in-session.sh PROGRAM [ARGUMENTS…]
 source "$(dirname "$0")/session.sh"
 start_session 96
+export QT_QPA_PLATFORM=xcb  # named, so that programs that default to offscreen do not
 "$@"
