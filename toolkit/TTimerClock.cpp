@@ -53,10 +53,10 @@ struct TTimerClock::Source {
     ::timerfd_settime(Fd, 0, &disarmed, nullptr);
   }
 
-  // The notifier is level-triggered: an expiration must be cleared, even when it is not used.
-  void ReadExpirations() const {
+  // The notifier is level-triggered: the count must always be read, even when it is not used.
+  bool ReadExpirations() const {
     std::uint64_t expirations = 0;
-    (void)::read(Fd, &expirations, sizeof expirations);
+    return ::read(Fd, &expirations, sizeof expirations) == sizeof expirations && expirations > 0;
   }
 };
 
@@ -71,11 +71,9 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
       return false;
     }
     source_ = std::make_unique<Source>(fd);
-    // Arming the timer again clears its expiration, as reading the count would, so a running
-    // clock saves that system call on every tick.
     QObject::connect(&source_->Notifier, &QSocketNotifier::activated, [this] {
-      if (!running_) {
-        source_->ReadExpirations();
+      // A restart since the poll has cleared the expiration: then there is nothing to read.
+      if (!source_->ReadExpirations() || !running_) {
         return;
       }
       const std::uint64_t startsBefore = starts_;
