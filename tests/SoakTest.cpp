@@ -5,9 +5,6 @@
 // SOAK_SECONDS sets the length (5 s unless given), SOAK_SEED replays a run.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <unistd.h>
-#include <valgrind/valgrind.h>
 
 #include <QClipboard>
 #include <QPixmapCache>
@@ -15,43 +12,17 @@
 #include <QToolButton>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "Fixtures.h"
+#include "Memory.h"
 #include "Printers.h"
 #include "ReferenceMotion.h"
 #include "ReferenceReading.h"
 #include "Unit1.h"
 
 namespace {
-
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Bytes the program holds from the allocator, in its arenas and in blocks mapped on their own.
-// Unlike the resident size it does not move with the allocator's caches, so a short run can be
-// judged by it.
-long AllocatedKiB() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
-}
-
-// Under valgrind the resident size and the allocator are valgrind's, and AddressSanitizer holds
-// freed memory back in quarantine; there memcheck and LeakSanitizer watch the memory instead.
-bool MemoryFiguresAreOurs() {
-#if defined(__SANITIZE_ADDRESS__)
-  return false;
-#else
-  return !RUNNING_ON_VALGRIND;
-#endif
-}
 
 constexpr double MinimumSecondsToJudgeMemory = 60;
 constexpr long MostAllocatedGrowthKiB = 128;
