@@ -175,12 +175,17 @@ TEST_F(SpinEditBox, StepsFromTheEndsOfThe32BitRangeClampWithoutWrapping) {
 }
 
 TEST_F(SpinEditBox, KeepsOneLevelOfUndo) {
-  QTest::keyClicks(&edit, "12");
+  QTest::keyClicks(&edit, "1");
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "0") << "the first change undone";
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "01") << "undoing again redoes";
+  QTest::keyClicks(&edit, "2");
   changes.clear();
   QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(edit.text(), "01");
   QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "012") << "undoing again redoes";
+  EXPECT_EQ(edit.text(), "012");
   EXPECT_EQ(changes, (std::vector<QString>{"01", "012"}));
 
   QGuiApplication::clipboard()->setText(QString(32767, u'7'));

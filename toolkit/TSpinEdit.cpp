@@ -6,7 +6,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "PressGuard.h"
 
@@ -78,6 +77,7 @@ TSpinEdit::TSpinEdit(QWidget* parent, const TSettings& settings)
   SetValue(settings.Value);
   SetTabOrder(settings.TabOrder);
   SetTabStop(true);
+  shownText_ = text();
   connect(this, &QLineEdit::textEdited, this, [this] { changeIsUndoable_ = true; });
   connect(this, &QLineEdit::textChanged, this, [this] {
     KeepOneUndoLevel();
