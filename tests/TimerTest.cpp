@@ -1,15 +1,11 @@
 // The timer on its own: when it runs, what a change restarts, and how it fails.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <string>
 
 #include "DescriptorReserve.h"
@@ -95,37 +91,13 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
 }
 
-// Lowers the descriptor limit, for as long as it lives, so that exactly `left` descriptors stay
-// free below it.
-class DescriptorsLeft {
- public:
-  explicit DescriptorsLeft(int left) {
-    getrlimit(RLIMIT_NOFILE, &saved_);
-    int fd = 0;
-    for (int free = 0;; ++fd) {
-      if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && ++free > left) {
-        break;
-      }
-    }
-    rlimit lowered = saved_;
-    lowered.rlim_cur = static_cast<rlim_t>(fd);
-    setrlimit(RLIMIT_NOFILE, &lowered);
-  }
-  ~DescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &saved_); }
-  DescriptorsLeft(const DescriptorsLeft&) = delete;
-  DescriptorsLeft& operator=(const DescriptorsLeft&) = delete;
-
- private:
-  rlimit saved_{};
-};
-
 // Qt aborts when a thread it starts finds no descriptor, so a timer never takes the reserve.
 TEST(TimerDescriptors, ATimerTakesADescriptorOnlyWhileTheReserveStaysFree) {
   for (const int left : {DescriptorReserve, DescriptorReserve + 1}) {
     SCOPED_TRACE(std::to_string(left) + " descriptors left");
     TTimer timer(nullptr, {.Enabled = false, .Interval = 10});
     timer.SetOnTimer([](TObject*) {});
-    const DescriptorsLeft limit(left);
+    const DescriptorLimit limit(left);
     bool raised = false;
     try {
       timer.SetEnabled(true);
