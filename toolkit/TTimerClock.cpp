@@ -18,6 +18,8 @@ std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t in
 
 #include <QSocketNotifier>
 
+#include "DescriptorReserve.h"
+
 namespace {
 
 std::int64_t MonotonicNowNs() {
@@ -66,6 +68,9 @@ TTimerClock::~TTimerClock() = default;
 
 bool TTimerClock::Start(std::uint32_t intervalMs) {
   if (!source_) {
+    if (!CanTakeDescriptor()) {
+      return false;
+    }
     const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0) {
       return false;
