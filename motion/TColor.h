@@ -14,7 +14,6 @@ constexpr TColor clFuchsia{0xFF00FF};
 constexpr TColor clBlue{0xFF0000};
 constexpr TColor clYellow{0x00FFFF};
 constexpr TColor clRed{0x0000FF};
-constexpr TColor clBlack{0x000000};
 constexpr TColor clWindowText{SystemColorFlag | 8};
 
 constexpr bool IsSystemColor(TColor color) {

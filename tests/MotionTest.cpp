@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Motion.h"
+#include "PlainWindow.h"
+#include "Position.h"
 
 namespace {
 
@@ -14,51 +16,24 @@ using motion::TSteps;
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
-// Plain bounds standing in for the window; it also records every change, so a test sees the
-// order of the moves.
-class FakeWindow final : public motion::TWindow {
+// The plain window, recording every change as well, so a test sees the order of the moves.
+class RecordingWindow final : public PlainWindow {
  public:
-  TBounds Field{16, 16, 369, 321};
-  TBounds Shape1{160, 168, 49, 33};
-  TBounds Shape2{88, 128, 49, 33};
-  TColor Shape1Color = clFuchsia;
-  TColor Shape2Color = clBlue;
   std::vector<std::string> Changes;
 
-  TBounds FieldBounds() const override { return Field; }
-  TBounds Bounds(TShapeId shape) const override {
-    return shape == TShapeId::Shape1 ? Shape1 : Shape2;
-  }
   void SetLeft(TShapeId shape, std::int32_t left) override {
-    Box(shape).Left = left;
+    PlainWindow::SetLeft(shape, left);
     Changes.push_back("Left " + std::to_string(left));
   }
   void SetTop(TShapeId shape, std::int32_t top) override {
-    Box(shape).Top = top;
+    PlainWindow::SetTop(shape, top);
     Changes.push_back("Top " + std::to_string(top));
   }
   void SetBrushColor(TShapeId shape, TColor color) override {
-    (shape == TShapeId::Shape1 ? Shape1Color : Shape2Color) = color;
+    PlainWindow::SetBrushColor(shape, color);
     Changes.push_back("Color");
   }
-
- private:
-  TBounds& Box(TShapeId shape) { return shape == TShapeId::Shape1 ? Shape1 : Shape2; }
 };
-
-struct Position {
-  std::int32_t Left;
-  std::int32_t Top;
-  friend bool operator==(const Position&, const Position&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Position& p) {
-  return out << p.Left << ',' << p.Top;
-}
-
-Position PositionOf(const TBounds& box) {
-  return {box.Left, box.Top};
-}
 
 TEST(Steps, AreZeroUntilInitialisedThenFive) {
   TSteps steps;
@@ -68,15 +43,17 @@ TEST(Steps, AreZeroUntilInitialisedThenFive) {
 }
 
 // Shape2 bouncing alone: no coupling on its ticks, so each case isolates the bounce step.
+constexpr TBounds LayoutField{16, 16, 369, 321};
+
 struct BounceCase {
   const char* Name;
-  TBounds Field;
   TBounds Box;
   std::int32_t StepX;
   std::int32_t StepY;
   std::vector<Position> Expected;  // after each tick
   std::int32_t FinalStepX;
   std::int32_t FinalStepY;
+  TBounds Field = LayoutField;
 };
 
 void PrintTo(const BounceCase& c, std::ostream* out) {
@@ -87,7 +64,7 @@ class BounceStep : public testing::TestWithParam<BounceCase> {};
 
 TEST_P(BounceStep, MovesAndTurnsBackAtTheEdges) {
   const BounceCase& c = GetParam();
-  FakeWindow window;
+  RecordingWindow window;
   window.Field = c.Field;
   window.Shape2 = c.Box;
   // Shape1's steps differ from any case's, so a missing coupling cannot hide a wrong bounce.
@@ -106,156 +83,43 @@ TEST_P(BounceStep, MovesAndTurnsBackAtTheEdges) {
   EXPECT_EQ(steps.StepX1, 1000);
 }
 
-constexpr TBounds Field369{16, 16, 369, 321};
+constexpr TBounds FieldAt0{0, 0, 369, 321};
+constexpr TBounds SmallField{500, 500, 100, 100};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BounceStep,
-    testing::Values(
-        BounceCase{"ZeroStepsStayStill",
-                   Field369,
-                   {100, 100, 49, 33},
-                   0,
-                   0,
-                   {{100, 100}, {100, 100}},
-                   0,
-                   0},
-        BounceCase{
-            "ZeroStepAtAnEdgeStaysZero", Field369, {0, 0, 49, 33}, 0, 0, {{0, 0}, {0, 0}}, 0, 0},
-        BounceCase{"NearEdgeTouchedThenLeft",
-                   Field369,
-                   {5, 100, 49, 33},
-                   -5,
-                   0,
-                   {{0, 100}, {5, 100}},
-                   5,
-                   0},
-        BounceCase{"FarEdgeTouchedThenLeft",
-                   Field369,
-                   {315, 100, 49, 33},
-                   5,
-                   0,
-                   {{320, 100}, {315, 100}},
-                   -5,
-                   0},
-        BounceCase{
-            "NearEdgeVertically", Field369, {100, 5, 49, 33}, 0, -5, {{100, 0}, {100, 5}}, 0, 5},
-        BounceCase{"FarEdgeVertically",
-                   Field369,
-                   {100, 283, 49, 33},
-                   0,
-                   5,
-                   {{100, 288}, {100, 283}},
-                   0,
-                   -5},
-        BounceCase{"CaughtAtTheNearEdge",
-                   Field369,
-                   {0, 100, 49, 33},
-                   5,
-                   0,
-                   {{-5, 100}, {0, 100}, {-5, 100}},
-                   -5,
-                   0},
-        BounceCase{"CaughtEightPastTheFarEdge",
-                   Field369,
-                   {328, 100, 49, 33},
-                   8,
-                   0,
-                   {{320, 100}, {328, 100}, {320, 100}},
-                   -8,
-                   0},
-        BounceCase{"FreedNinePastTheFarEdge",
-                   Field369,
-                   {328, 100, 49, 33},
-                   9,
-                   0,
-                   {{319, 100}, {310, 100}, {301, 100}},
-                   -9,
-                   0},
-        BounceCase{"CaughtAtTheTop",
-                   Field369,
-                   {100, 0, 49, 33},
-                   0,
-                   5,
-                   {{100, -5}, {100, 0}, {100, -5}},
-                   0,
-                   -5},
-        BounceCase{"CaughtPastTheBottom",
-                   {0, 0, 369, 321},
-                   {100, 296, 49, 33},
-                   0,
-                   8,
-                   {{100, 288}, {100, 296}, {100, 288}},
-                   0,
-                   -8},
-        BounceCase{"CornerTurnsBothAxes",
-                   Field369,
-                   {320, 288, 49, 33},
-                   5,
-                   5,
-                   {{315, 283}, {310, 278}},
-                   -5,
-                   -5},
-        BounceCase{"FieldSizeIsTheTestNotItsPosition",
-                   {500, 500, 100, 100},
-                   {40, 40, 49, 33},
-                   20,
-                   20,
-                   {{60, 60}, {40, 80}},
-                   -20,
-                   20},
-        // A box far past an edge must be seen as past it: 32-bit wrapping would put it inside.
-        BounceCase{"FarPastTheRightEdgeWithoutWrapping",
-                   Field369,
-                   {Max32 - 10, 100, 49, 33},
-                   Max32,
-                   0,
-                   {{Max32 - 10 - Max32, 100}},
-                   -Max32,
-                   0},
-        BounceCase{"LargestStepSaturatesAtTheLimit",
-                   Field369,
-                   {100, 100, 49, 33},
-                   Max32,
-                   0,
-                   {{Max32, 100}, {0, 100}},
-                   -Max32,
-                   0},
-        BounceCase{"SmallestStepNegatesToTheLargest",
-                   Field369,
-                   {0, 100, 49, 33},
-                   Min32,
-                   0,
-                   {{Max32, 100}, {0, 100}},
-                   -Max32,
-                   0},
-        BounceCase{"SmallestStepFromInside",
-                   Field369,
-                   {100, 100, 49, 33},
-                   Min32,
-                   0,
-                   {{Min32 + 100, 100}, {99, 100}},
-                   Max32,
-                   0},
-        BounceCase{"SaturatesAtTheLowLimit",
-                   Field369,
-                   {Min32 + 5, 100, 49, 33},
-                   10,
-                   0,
-                   {{Min32, 100}, {Min32 + 10, 100}},
-                   10,
-                   0},
-        BounceCase{"SmallestStepVertically",
-                   Field369,
-                   {100, Min32, 49, 33},
-                   0,
-                   Min32,
-                   {{100, -1}},
-                   0,
-                   Max32}),
-    [](const testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.Name); });
+// A 49x33 box at left,top, as in the layout.
+constexpr TBounds At(std::int32_t left, std::int32_t top) {
+  return {left, top, 49, 33};
+}
+
+// Columns: name, box, StepX2 and StepY2, positions after each tick, the steps after them, and the
+// field where it is not the layout's.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, BounceStep, testing::Values(
+  BounceCase{"ZeroStepsStayStill",                 At(100, 100),        0,     0,     {{100, 100}, {100, 100}},             0,      0},
+  BounceCase{"ZeroStepAtAnEdgeStaysZero",          At(0, 0),            0,     0,     {{0, 0}, {0, 0}},                     0,      0},
+  BounceCase{"NearEdgeTouchedThenLeft",            At(5, 100),          -5,    0,     {{0, 100}, {5, 100}},                 5,      0},
+  BounceCase{"FarEdgeTouchedThenLeft",             At(315, 100),        5,     0,     {{320, 100}, {315, 100}},             -5,     0},
+  BounceCase{"NearEdgeVertically",                 At(100, 5),          0,     -5,    {{100, 0}, {100, 5}},                 0,      5},
+  BounceCase{"FarEdgeVertically",                  At(100, 283),        0,     5,     {{100, 288}, {100, 283}},             0,      -5},
+  BounceCase{"CaughtAtTheNearEdge",                At(0, 100),          5,     0,     {{-5, 100}, {0, 100}, {-5, 100}},     -5,     0},
+  BounceCase{"CaughtEightPastTheFarEdge",          At(328, 100),        8,     0,     {{320, 100}, {328, 100}, {320, 100}}, -8,     0},
+  BounceCase{"FreedNinePastTheFarEdge",            At(328, 100),        9,     0,     {{319, 100}, {310, 100}, {301, 100}}, -9,     0},
+  BounceCase{"CaughtAtTheTop",                     At(100, 0),          0,     5,     {{100, -5}, {100, 0}, {100, -5}},     0,      -5},
+  BounceCase{"CaughtPastTheBottom",                At(100, 296),        0,     8,     {{100, 288}, {100, 296}, {100, 288}}, 0,      -8,    FieldAt0},
+  BounceCase{"CornerTurnsBothAxes",                At(320, 288),        5,     5,     {{315, 283}, {310, 278}},             -5,     -5},
+  BounceCase{"FieldSizeIsTheTestNotItsPosition",   At(40, 40),          20,    20,    {{60, 60}, {40, 80}},                 -20,    20,    SmallField},
+  // A box far past an edge must be seen as past it: 32-bit wrapping would put it inside.
+  BounceCase{"FarPastTheRightEdgeWithoutWrapping", At(Max32 - 10, 100), Max32, 0,     {{-10, 100}},                         -Max32, 0},
+  BounceCase{"LargestStepSaturatesAtTheLimit",     At(100, 100),        Max32, 0,     {{Max32, 100}, {0, 100}},             -Max32, 0},
+  BounceCase{"SmallestStepNegatesToTheLargest",    At(0, 100),          Min32, 0,     {{Max32, 100}, {0, 100}},             -Max32, 0},
+  BounceCase{"SmallestStepFromInside",             At(100, 100),        Min32, 0,     {{Min32 + 100, 100}, {99, 100}},      Max32,  0},
+  BounceCase{"SaturatesAtTheLowLimit",             At(Min32 + 5, 100),  10,    0,     {{Min32, 100}, {Min32 + 10, 100}},    10,     0},
+  BounceCase{"SmallestStepVertically",             At(100, Min32),      0,     Min32, {{100, -1}},                          0,      Max32}),
+  [](const testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(BounceStepOrder, MovesHorizontallyFirstAndReadsTopAfterwards) {
-  FakeWindow window;
+  RecordingWindow window;
   window.Shape2 = {315, 283, 49, 33};
   TSteps steps{0, 0, 5, 5};
   motion::TickShape2(steps, window);
@@ -263,7 +127,7 @@ TEST(BounceStepOrder, MovesHorizontallyFirstAndReadsTopAfterwards) {
 }
 
 TEST(BounceStepOrder, ReadsTheFieldAfreshOnEveryTick) {
-  FakeWindow window;
+  RecordingWindow window;
   window.Shape2 = {300, 100, 49, 33};
   TSteps steps{0, 0, 5, 0};
   motion::TickShape2(steps, window);
@@ -275,7 +139,7 @@ TEST(BounceStepOrder, ReadsTheFieldAfreshOnEveryTick) {
 }
 
 TEST(Coupling, WorkedStartSwingsBetweenTwoPlacesAndTurnsYellow) {
-  FakeWindow window;
+  RecordingWindow window;
   TSteps steps;
   motion::InitialiseSteps(steps);
 
@@ -295,7 +159,7 @@ TEST(Coupling, WorkedStartSwingsBetweenTwoPlacesAndTurnsYellow) {
 }
 
 TEST(Coupling, NeverAppliesOnTicksOfTheSecondCircle) {
-  FakeWindow window;
+  RecordingWindow window;
   TSteps steps;
   motion::InitialiseSteps(steps);
   for (int tick = 0; tick < 3; ++tick) {
@@ -308,7 +172,7 @@ TEST(Coupling, NeverAppliesOnTicksOfTheSecondCircle) {
 }
 
 TEST(Coupling, ReversesTheSecondCircleFromTheFirstCirclesTick) {
-  FakeWindow window;
+  RecordingWindow window;
   TSteps steps;
   motion::InitialiseSteps(steps);
   motion::TickShape2(steps, window);  // 93,133
@@ -331,7 +195,7 @@ class CouplingRule : public testing::TestWithParam<CouplingCase> {};
 
 TEST_P(CouplingRule, ComparesStepsExactlySignsIncluded) {
   const CouplingCase& c = GetParam();
-  FakeWindow window;
+  RecordingWindow window;
   TSteps steps = c.Before;
   motion::TickShape1(steps, window);
   const TSteps reversed{-c.Before.StepX1, -c.Before.StepY1, -c.Before.StepX2, -c.Before.StepY2};
@@ -351,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CouplingRule,
                          });
 
 TEST(Coupling, BreaksWhenOnlyTheFirstCircleBouncesAndStaysYellow) {
-  FakeWindow window;
+  RecordingWindow window;
   window.Shape1 = {315, 100, 49, 33};
   TSteps steps{5, 0, 5, 0};
   motion::TickShape1(steps, window);  // 320: inside, then couples
@@ -363,7 +227,7 @@ TEST(Coupling, BreaksWhenOnlyTheFirstCircleBouncesAndStaysYellow) {
 }
 
 TEST(Coupling, NegatedSmallestStepEqualsTheLargest) {
-  FakeWindow window;
+  RecordingWindow window;
   window.Shape1 = {0, 0, 49, 33};
   TSteps steps{Min32, Min32, Max32, Max32};
   motion::TickShape1(steps, window);  // both axes at the edge: Min32 becomes Max32, then couples

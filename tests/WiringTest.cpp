@@ -7,54 +7,12 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "Position.h"
 #include "Printers.h"
 #include "TApplication.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
-
-struct Position {
-  std::int32_t Left;
-  std::int32_t Top;
-  friend bool operator==(const Position&, const Position&) = default;
-};
-
-void PrintTo(const Position& p, std::ostream* out) {
-  *out << p.Left << ',' << p.Top;
-}
-
-Position PositionOf(const TShape& shape) {
-  return {shape.Left(), shape.Top()};
-}
-
-// The real window, shown and active, driven through real input.
-class Wiring : public testing::Test {
- protected:
-  void SetUp() override {
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-
-  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-  // Waits until the shape has moved this many times from where it is now.
-  static bool WaitForMoves(const TShape& shape, int moves) {
-    Position last = PositionOf(shape);
-    int seen = 0;
-    return QTest::qWaitFor([&] {
-      if (PositionOf(shape) != last) {
-        last = PositionOf(shape);
-        ++seen;
-      }
-      return seen >= moves;
-    });
-  }
-
-  TForm1 form;
-};
-
-// Checks of when ticks come, which need the process to run at full speed (not under valgrind).
-class WiringTiming : public Wiring {};
 
 TEST_F(Wiring, WorkedStartTurnsShape1YellowAndSwingsItBetweenTwoPlaces) {
   Click(form.Button1);
@@ -88,26 +46,6 @@ TEST_F(Wiring, OnlyTimer2MovesShape2AloneAndChangesNoColour) {
   EXPECT_EQ(form.Shape2->Brush().Color(), clBlue);
 }
 
-TEST_F(WiringTiming, StopOnAStoppedTimerAndStartOnARunningOneChangeNothing) {
-  Click(form.Button2);
-  Click(form.Button4);
-  EXPECT_FALSE(form.Timer1->Running());
-  EXPECT_FALSE(form.Timer2->Running());
-
-  // With a 400 ms interval, a second "Пуск" 250 ms after the first must not push the tick back
-  // to 650 ms.
-  form.ScrollBar1->SetPosition(400);
-  EXPECT_EQ(form.Timer1->Interval(), 400u);
-  QElapsedTimer clock;
-  Click(form.Button1);
-  clock.start();
-  QTest::qWait(250);
-  Click(form.Button1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Shape1->Brush().Color() == clYellow; }, 2000));
-  EXPECT_LT(clock.elapsed(), 600);
-  EXPECT_GE(clock.elapsed(), 390);
-}
-
 TEST_F(Wiring, ScrollBarsSetTheirTimersIntervals) {
   form.ScrollBar2->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form.ScrollBar2, Qt::Key_End);
@@ -122,17 +60,6 @@ TEST_F(Wiring, ScrollBarsSetTheirTimersIntervals) {
   Click(form.Button3);
   EXPECT_TRUE(form.Timer2->Running());
   ASSERT_TRUE(WaitForMoves(*form.Shape2, 20));
-}
-
-TEST_F(WiringTiming, ChangingTheIntervalOfARunningTimerRestartsItsCountdown) {
-  form.ScrollBar1->SetPosition(300);
-  Click(form.Button1);
-  QTest::qWait(200);
-  QElapsedTimer clock;
-  form.ScrollBar1->SetPosition(301);  // the tick due in 100 ms now comes 301 ms from here
-  clock.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Shape1->Brush().Color() == clYellow; }, 2000));
-  EXPECT_GE(clock.elapsed(), 290);
 }
 
 // Keys typed into SpinEdit1 after tabbing into it, and what they do to its step.

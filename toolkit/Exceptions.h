@@ -1,18 +1,12 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <stdexcept>
 
-// An error raised by the component layer, carrying the message that the application's standard
-// error handling shows. Deliberately a plain class, not a std::exception: reading its message
-// needs no virtual call, so it stays cheap and safe even when the system is out of resources.
-class Exception {
+// An error raised by the component layer; what() is the message that the application's standard
+// error handling shows.
+class Exception : public std::runtime_error {
  public:
-  explicit Exception(std::string message) : message_(std::move(message)) {}
-  const std::string& Message() const { return message_; }
-
- private:
-  std::string message_;
+  using std::runtime_error::runtime_error;
 };
 
 class EOutOfResources : public Exception {

@@ -22,6 +22,17 @@ QPalette::ColorRole RoleOf(std::uint8_t systemColorIndex) {
   }
 }
 
+// "MS Sans Serif", which free systems lack, is drawn in DejaVu Sans on every machine, whatever
+// fontconfig would prefer: it has the classic font's text height (13 at 11 pixels, 16 at 14) and
+// Cyrillic. The family is named directly rather than through QFont::insertSubstitution, which
+// makes Qt rebuild its fallback families at start-up.
+QString InstalledFamily(std::string_view name) {
+  if (name == "MS Sans Serif") {
+    return QStringLiteral("DejaVu Sans");
+  }
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -32,12 +43,11 @@ QColor ToQColor(TColor color) {
 }
 
 QFont ToQFont(const TFont& font) {
-  QFont result(QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+  QFont result(InstalledFamily(font.Name));
   result.setPixelSize(std::max(1, std::abs(font.Height)));
   result.setBold(font.Style & fsBold);
   result.setItalic(font.Style & fsItalic);
   result.setUnderline(font.Style & fsUnderline);
-  result.setStrikeOut(font.Style & fsStrikeOut);
   // The substitute has every glyph the program draws, so Qt need not assemble fallback fonts,
   // which costs a fifth of the start-up.
   result.setStyleStrategy(QFont::NoFontMerging);
@@ -53,9 +63,4 @@ void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
 
 int TextHeight(const TFont& font) {
   return QFontMetrics(ToQFont(font)).height();
-}
-
-void InstallFontSubstitutes() {
-  // DejaVu Sans has the classic font's text height (13 at 11 pixels, 16 at 14) and Cyrillic.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 }

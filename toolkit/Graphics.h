@@ -21,11 +21,11 @@ enum TFontStyle : unsigned {
   fsBold = 1u << 0,
   fsItalic = 1u << 1,
   fsUnderline = 1u << 2,
-  fsStrikeOut = 1u << 3,
 };
 
-// Height is in pixels: negative for the character height, positive for the cell height
-// (character plus internal leading), which Qt cannot ask for and is taken as the same size.
+// The default is the classic default font. Height is in pixels: negative for the character height,
+// positive for the cell height (character plus internal leading), which Qt cannot ask for and is
+// taken as the same size.
 struct TFont {
   std::string_view Name = "MS Sans Serif";
   std::int32_t Height = -11;
@@ -42,7 +42,3 @@ void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
 
 // The text height of a font: the height of the text "0" drawn in it.
 int TextHeight(const TFont& font);
-
-// Makes "MS Sans Serif", which free systems lack, resolve to the same substitute on every machine,
-// whatever fontconfig would prefer.
-void InstallFontSubstitutes();

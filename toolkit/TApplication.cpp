@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "Graphics.h"
+#include "TNotifyEvent.h"
 
 namespace {
 
@@ -42,13 +42,14 @@ QString WithFullStop(QString message) {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScaling(argc), argv) {
-  InstallFontSubstitutes();
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
   instance_ = this;
+  SetErrorReporter([this](const QString& message) { HandleException(message); });
 }
 
 TApplication::~TApplication() {
+  SetErrorReporter(nullptr);
   forms_.clear();  // the forms' widgets go while the application object is whole
   instance_ = nullptr;
 }
@@ -68,15 +69,11 @@ int TApplication::Run() {
 }
 
 void TApplication::HandleException(const QString& message) {
-  TApplication* application = Instance();
-  if (!application) {
-    return;
-  }
   QMetaObject::invokeMethod(
-      application,
-      [application, text = WithFullStop(message)] {
-        auto* box = new QMessageBox(QMessageBox::Critical, application->Title(), text,
-                                    QMessageBox::Ok, application->MainForm());
+      this,
+      [this, text = WithFullStop(message)] {
+        auto* box =
+            new QMessageBox(QMessageBox::Critical, Title(), text, QMessageBox::Ok, MainForm());
         box->setAttribute(Qt::WA_DeleteOnClose);  // the box owns itself once open
         box->setWindowModality(Qt::ApplicationModal);
         box->open();

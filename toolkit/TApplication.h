@@ -35,9 +35,10 @@ class TApplication : public QApplication {
   const QString& Title() const { return title_; }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-  // Shows message in an error box titled with the application's title, once the event loop
-  // gets to it, so that the handler that failed returns first and every timer keeps ticking.
-  static void HandleException(const QString& message);
+  // Shows message in an error box titled with the application's title. The box opens once the
+  // event loop gets to it, so that the control whose handler failed finishes the event it was
+  // handling before a modal box takes the input. Installed as the reporter of handlers' errors.
+  void HandleException(const QString& message);
 
  private:
   static inline TApplication* instance_ = nullptr;  // the one application object, while it lives

@@ -5,7 +5,7 @@
 
 #include "Graphics.h"
 #include "TControl.h"
-#include "TEvent.h"
+#include "TNotifyEvent.h"
 
 class TButton : public QPushButton, public TWinControl {
  public:
@@ -18,13 +18,14 @@ class TButton : public QPushButton, public TWinControl {
 
   TButton(QWidget* parent, const TSettings& settings);
 
-  void SetCaption(std::string_view caption);
-  void SetFont(const TFont& font);
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
   void ChangeScale(int m, int d, int screenDpi) override;
 
  private:
+  void SetCaption(std::string_view caption);
+  void SetFont(const TFont& font);
+
   TFont font_;
   TNotifyEvent onClick_;
 };

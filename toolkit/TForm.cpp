@@ -31,13 +31,12 @@ void TForm::ApplySettings(const TSettings& settings) {
   setWindowTitle(
       QString::fromUtf8(settings.Caption.data(), static_cast<qsizetype>(settings.Caption.size())));
   outerBounds_ = settings.Bounds;
-  color_ = settings.Color;
   designedDpi_ = settings.PixelsPerInch;
   designedTextHeight_ = settings.TextHeight;
   font_ = FontForDpi(settings.Font, designedDpi_, screenDpi_);
 
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(color_));
+  palette.setColor(QPalette::Window, ToQColor(settings.Color));
   palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
   setPalette(palette);
   clientArea_->setFont(ToQFont(font_));

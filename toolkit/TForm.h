@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QScrollArea>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "Graphics.h"
 #include "TControl.h"
-#include "TEvent.h"
+
+template <class Form, std::size_t N>
+struct TFormLayout;
 
 // A top-level window whose client area scrolls: controls keep their places and sizes whatever
 // the window's size, and a scroll bar shows on an axis only while the client area is smaller
@@ -19,7 +22,7 @@ class TForm : public QScrollArea {
     std::string_view Caption;
     TBounds Bounds;  // outer, on the screen
     TColor Color = clBtnFace;
-    TFont Font;
+    TFont Font = {};
     int PixelsPerInch = 96;  // the screen the layout was made on
     int TextHeight = 13;     // the window font's text height on that screen
   };
@@ -29,13 +32,11 @@ class TForm : public QScrollArea {
   // The parent of the form's controls.
   QWidget& ClientArea() const { return *clientArea_; }
 
-  TColor Color() const { return color_; }
-
   void Show();
 
  protected:
-  template <class Form>
-  friend class TLayoutLoader;
+  template <class Form, std::size_t N>
+  friend void LoadLayout(Form& form, const TFormLayout<Form, N>& layout);
 
   // Loading, in order: the form's own settings, then each control (registered here as it is
   // made), then Loaded, which scales and chains the tab order.
@@ -52,7 +53,6 @@ class TForm : public QScrollArea {
   void FitOuterSizeToFrame();
 
   QWidget* clientArea_;
-  TColor color_ = clBtnFace;
   TFont font_;
   TBounds outerBounds_;
   int designedDpi_ = 96;

@@ -17,12 +17,11 @@ class TLabel : public QLabel, public TWinControl {
 
   TLabel(QWidget* parent, const TSettings& settings);
 
-  void SetCaption(std::string_view caption);
-  void SetFont(const TFont& font);
-
   void ChangeScale(int m, int d, int screenDpi) override;
 
  private:
+  void SetCaption(std::string_view caption);
+  void SetFont(const TFont& font);
   void AdjustSize();
 
   TFont font_;

@@ -9,7 +9,7 @@ TPanel::TPanel(QWidget* parent, const TSettings& settings)
     : QWidget(parent), TWinControl(this), color_(settings.Color) {
   SetBoundsRect(settings.Bounds);
   SetTabOrder(settings.TabOrder);
-  SetTabStop(settings.TabStop);
+  SetTabStop(false);
   // Everything is painted here, every time, so Qt need not clear the area first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

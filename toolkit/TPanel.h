@@ -13,7 +13,6 @@ class TPanel : public QWidget, public TWinControl {
     TBounds Bounds;
     TColor Color = clAqua;
     int TabOrder = -1;
-    bool TabStop = false;
   };
 
   TPanel(QWidget* parent, const TSettings& settings);

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "TControl.h"
-#include "TEvent.h"
+#include "TNotifyEvent.h"
 
 // A horizontal scroll bar whose Position stays within Min..Max. It takes the focus like the
 // classic control and answers the keys as it does: Left and Up step back, Right and Down step
@@ -23,8 +23,6 @@ class TScrollBar : public QScrollBar, public TWinControl {
 
   TScrollBar(QWidget* parent, const TSettings& settings);
 
-  int Min() const { return minimum(); }
-  int Max() const { return maximum(); }
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }

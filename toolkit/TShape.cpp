@@ -27,7 +27,7 @@ void TBrush::SetColor(TColor color) {
 }
 
 TShape::TShape(QWidget* parent, const TSettings& settings)
-    : QObject(parent), parent_(*parent), bounds_(settings.Bounds), shape_(settings.Shape) {
+    : QObject(parent), parent_(*parent), bounds_(settings.Bounds) {
   brush_.color_ = settings.BrushColor;
   Invalidate(bounds_);
 }

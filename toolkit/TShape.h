@@ -26,9 +26,7 @@ class TBrush {
   TColor color_ = TColor{0xFFFFFF};
 };
 
-// The only kind of shape the program draws; the largest circle its box holds.
-enum class TShapeType { stCircle };
-
+// A circle, the largest its box holds, outlined in black and filled with its brush's colour.
 // A windowless control: it has no widget of its own and is drawn by its parent, a TPanel, on the
 // parent's surface, clipped to its box and to the parent. Moving it repaints only the area it
 // leaves and the area it covers. Any 32-bit position is safe: a box outside its parent draws
@@ -37,7 +35,6 @@ class TShape : public QObject, public TControl {
  public:
   struct TSettings {
     TBounds Bounds;
-    TShapeType Shape = TShapeType::stCircle;
     TColor BrushColor = TColor{0xFFFFFF};
   };
 
@@ -46,7 +43,6 @@ class TShape : public QObject, public TControl {
   TBounds BoundsRect() const override { return bounds_; }
   void SetBoundsRect(const TBounds& bounds) override;
 
-  TShapeType Shape() const { return shape_; }
   TBrush& Brush() { return brush_; }
   const TBrush& Brush() const { return brush_; }
 
@@ -60,7 +56,6 @@ class TShape : public QObject, public TControl {
 
   QWidget& parent_;
   TBounds bounds_;
-  TShapeType shape_;
   TBrush brush_{*this};
   mutable QImage sprite_;
   mutable QColor spriteFill_;

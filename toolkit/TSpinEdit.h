@@ -7,7 +7,7 @@
 
 #include "Graphics.h"
 #include "TControl.h"
-#include "TEvent.h"
+#include "TNotifyEvent.h"
 
 class QToolButton;
 
@@ -38,7 +38,6 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   std::int32_t Value() const;
   void SetValue(std::int32_t value);
   std::int32_t MinValue() const { return minValue_; }
-  std::int32_t MaxValue() const { return maxValue_; }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
   QToolButton& UpButton() const { return *upButton_; }

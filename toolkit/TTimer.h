@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TEvent.h"
+#include "TNotifyEvent.h"
 
 class TTimerClock;
 

@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FuzzedDataProvider data(bytes, size);
   PlainWindow window;
   window.Field = TakeBox(data);
-  window.Shapes[0] = TakeBox(data);
-  window.Shapes[1] = TakeBox(data);
+  window.Shape1 = TakeBox(data);
+  window.Shape2 = TakeBox(data);
   motion::TSteps steps{data.ConsumeIntegral<std::int32_t>(), data.ConsumeIntegral<std::int32_t>(),
                        data.ConsumeIntegral<std::int32_t>(), data.ConsumeIntegral<std::int32_t>()};
   reference::Motion expected{window.Field.Width,
                              window.Field.Height,
-                             ReferenceBox(window.Shapes[0]),
-                             ReferenceBox(window.Shapes[1]),
+                             ReferenceBox(window.Shape1),
+                             ReferenceBox(window.Shape2),
                              steps.StepX1,
                              steps.StepY1,
                              steps.StepX2,
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       motion::TickShape2(steps, window);
       expected.Tick2();
     }
-    Check(Same(window.Shapes[0], expected.Shape1));
-    Check(Same(window.Shapes[1], expected.Shape2));
+    Check(Same(window.Shape1, expected.Shape1));
+    Check(Same(window.Shape2, expected.Shape2));
     Check(steps.StepX1 == expected.StepX1 && steps.StepY1 == expected.StepY1);
     Check(steps.StepX2 == expected.StepX2 && steps.StepY2 == expected.StepY2);
     Check((window.Shape1Color == clYellow) == expected.Shape1Yellow);

@@ -1,14 +1,13 @@
 // The main of every widget test: the program's own application object, on the offscreen
-// platform unless the environment names another, so that test discovery needs no display.
+// platform unless the environment names another.
 
 #include <gtest/gtest.h>
 
+#include "QtSupport.h"
 #include "TApplication.h"
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  DefaultToOffscreenPlatform();
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
   return RUN_ALL_TESTS();

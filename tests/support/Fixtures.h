@@ -6,18 +6,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
-// Runs a real event loop for a while. QTest::qWait sleeps in 10 ms slices between its rounds
-// of events, which would hold back any timer faster than that.
-inline void RunEventLoopFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+#include "QtSupport.h"
 
 // Lowers the process's descriptor limit to the lowest free descriptor for as long as it lives,
 // so that the next descriptor the process asks for fails as it would at the system's real limit.

@@ -1,0 +1,154 @@
+// The spin edit on its own: how it reads its text, filters keys, steps and clamps.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "Printers.h"
+#include "TSpinEdit.h"
+
+namespace {
+
+using Limits = std::numeric_limits<std::int32_t>;
+
+TEST(ReadWholeNumber, AcceptsASignAndDecimalDigitsWithinThe32BitRangeOnly) {
+  struct Case {
+    const char* Text;
+    std::optional<std::int32_t> Value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"7", 7},
+      {"+5", 5},
+      {"-3", -3},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", Limits::max()},
+      {"-2147483648", Limits::min()},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1,5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e2", std::nullopt},
+      {"0x10", std::nullopt},
+      {"١٢", std::nullopt},  // digits, but not ASCII ones
+      {"5-", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadWholeNumber(QString::fromUtf8(c.Text)), c.Value) << '"' << c.Text << '"';
+  }
+}
+
+class SpinEditBox : public testing::Test {
+ protected:
+  SpinEditBox() {
+    edit.SetOnChange([this](TObject* sender) {
+      EXPECT_EQ(sender, &edit);
+      changes.push_back(edit.text());
+    });
+  }
+
+  TSpinEdit edit{nullptr, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10}};
+  std::vector<QString> changes;
+  QSignalSpy refusals{&edit, &TSpinEdit::KeyRefused};
+};
+
+TEST_F(SpinEditBox, ValueIsTheTextUnclampedOrMinValueWhenItDoesNotConvert) {
+  edit.setText("25");
+  EXPECT_EQ(edit.Value(), 25);
+  edit.setText("-3");
+  EXPECT_EQ(edit.Value(), -3);
+  edit.setText("abc");
+  EXPECT_EQ(edit.Value(), 0);
+  EXPECT_EQ(changes, (std::vector<QString>{"25", "-3", "abc"}));
+}
+
+TEST_F(SpinEditBox, RefusesEveryTypedCharacterButDigitsSignsTheSeparatorAndControlKeys) {
+  QTest::keyClicks(&edit, "1+-");
+  QTest::keyClicks(&edit, QLocale().decimalPoint());
+  EXPECT_EQ(edit.text(), "01+-" + QLocale().decimalPoint());
+  EXPECT_EQ(refusals.count(), 0);
+
+  QTest::keyClicks(&edit, "a Z/");
+  QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QStringLiteral("Ж"), {});
+  QTest::keyClick(&edit, Qt::Key_Return);
+  QTest::keyClick(&edit, Qt::Key_Enter);
+  EXPECT_EQ(refusals.count(), 7);
+  EXPECT_EQ(edit.text(), "01+-" + QLocale().decimalPoint());
+
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.text(), "");
+  EXPECT_EQ(refusals.count(), 7);
+}
+
+TEST_F(SpinEditBox, PastedTextIsNotFiltered) {
+  QGuiApplication::clipboard()->setText("x 7.5");
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "x 7.5");
+  EXPECT_EQ(edit.Value(), 0);
+  EXPECT_EQ(refusals.count(), 0);
+}
+
+TEST_F(SpinEditBox, StepsFromTheValueReadClampedAndWritesOnlyARealChange) {
+  edit.setText("25");
+  changes.clear();
+  QTest::keyClick(&edit, Qt::Key_Down);  // 25 - 1 clamps to 10
+  QTest::keyClick(&edit, Qt::Key_Down);
+  edit.setText("-3");
+  QTest::keyClick(&edit, Qt::Key_Up);    // -3 + 1 clamps to 0
+  QTest::keyClick(&edit, Qt::Key_Down);  // already "0": no change
+  edit.setText("junk");
+  QTest::keyClick(&edit, Qt::Key_Up);  // reads as 0
+  EXPECT_EQ(changes, (std::vector<QString>{"10", "9", "-3", "0", "junk", "1"}));
+}
+
+TEST_F(SpinEditBox, AHeldArrowRepeatsAndTheReleaseAddsNoStep) {
+  QToolButton& up = edit.UpButton();
+  QTest::mousePress(&up, Qt::LeftButton);
+  EXPECT_EQ(edit.text(), "1") << "a step at the press";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit.text() == "4"; }, 2000));
+  QTest::mouseRelease(&up, Qt::LeftButton);
+  const QString released = edit.text();
+  QTest::qWait(250);
+  EXPECT_EQ(edit.text(), released);
+  EXPECT_EQ(changes.size(), released.toUInt());
+}
+
+TEST_F(SpinEditBox, LeavingClampsANumberOutsideTheRangeButNotTextThatDoesNotConvert) {
+  struct Case {
+    const char* Typed;
+    const char* AfterLeaving;
+  };
+  const Case cases[] = {{"25", "10"}, {"-3", "0"},  {"7", "7"},
+                        {"-", "-"},   {"", ""},     {"99999999999", "99999999999"},
+                        {"+5", "+5"}, {"+12", "10"}};
+  QWidget window;
+  TSpinEdit box(&window, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10});
+  TSpinEdit other(&window, {.Bounds = {0, 30, 41, 22}});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Case& c : cases) {
+    box.setFocus(Qt::TabFocusReason);
+    box.setText(QString::fromUtf8(c.Typed));
+    other.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.AfterLeaving)) << c.Typed;
+  }
+}
+
+}  // namespace
