@@ -88,7 +88,6 @@ echo "ok: icons in every size"
 # The .changes file brings the two packages and the .buildinfo file along.
 lintian -EvIL +pedantic --fail-on error,warning "$changes" >"$e2e_work/lintian.log" 2>&1 ||
   fail "lintian: $(cat "$e2e_work/lintian.log")"
-! grep -Eq '^[EW]: ' "$e2e_work/lintian.log" || fail "lintian: $(cat "$e2e_work/lintian.log")"
 echo "ok: lintian finds no error and no warning"
 
 # Resolved against a dpkg status of a plain Debian 12 of our own; apt only simulates.
