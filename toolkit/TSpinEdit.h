@@ -19,7 +19,9 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text);
 // clamped; the arrows and the Up and Down keys step from the value read, within
 // MinValue..MaxValue; leaving the box clamps a number outside that range. Typed characters are
 // limited to digits, signs, the decimal separator and control keys; others are refused with a
-// beep. OnChange follows every change of the text.
+// beep. OnChange follows every change of the text. Like the classic edit box it keeps one level
+// of undo: Ctrl+Z undoes the last change made in the box (and, pressed again, redoes it); the
+// program's own rewrites clear it.
 class TSpinEdit : public QLineEdit, public TWinControl {
   Q_OBJECT
 
@@ -61,6 +63,8 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   void Step(std::int32_t delta);
   void ArrowPressed(std::int32_t delta);
   QToolButton* MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta);
+  void KeepOneUndoLevel();
+  void Undo();
 
   std::int32_t minValue_;
   std::int32_t maxValue_;
@@ -68,4 +72,7 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   TNotifyEvent onChange_;
   QToolButton* upButton_;
   QToolButton* downButton_;
+  std::optional<QString> undoText_;  // the text before the last change made in the box
+  QString shownText_;                // the text after the last change
+  bool changeIsUndoable_ = false;    // the change under way was made in the box
 };
