@@ -3,7 +3,7 @@
 #include "Scaling.h"
 
 TLabel::TLabel(QWidget* parent, const TSettings& settings)
-    : QLabel(parent), TWinControl(this), font_(settings.Font) {
+    : QLabel(parent), TWinControl(this), font_(settings.Font), designed_(settings.Bounds) {
   SetTabStop(false);
   SetBoundsRect(settings.Bounds);
   // The font goes first, so that the text is measured once, in it.
@@ -24,9 +24,11 @@ void TLabel::SetFont(const TFont& font) {
 
 void TLabel::ChangeScale(int m, int d, int screenDpi) {
   TControl::ChangeScale(m, d, screenDpi);
+  designed_ = ScaledBounds(designed_, m, d);
   SetFont(ScaledFont(font_, m, d, screenDpi));
 }
 
 void TLabel::AdjustSize() {
+  setFont(FittingFont(font_, text(), designed_.Width));
   resize(sizeHint());
 }

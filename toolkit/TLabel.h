@@ -6,7 +6,9 @@
 #include "Graphics.h"
 #include "TControl.h"
 
-// A caption that sizes itself to its text in its own font, keeping its left edge.
+// A caption that sizes itself to its text in its own font, keeping its left edge. Where the
+// font's substitute draws the text wider than the box it was designed in, the label takes the
+// substitute's condensed face.
 class TLabel : public QLabel, public TWinControl {
  public:
   struct TSettings {
@@ -25,4 +27,5 @@ class TLabel : public QLabel, public TWinControl {
   void AdjustSize();
 
   TFont font_;
+  TBounds designed_;
 };
