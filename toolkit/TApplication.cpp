@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "Accessibility.h"
 #include "TNotifyEvent.h"
 
 namespace {
@@ -44,6 +45,8 @@ QString WithFullStop(QString message) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScaling(argc), argv) {
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
+  UseClassicLook();  // the same window on every desktop, whatever its theme
+  InstallAccessibleInterfaces();
   instance_ = this;
   SetErrorReporter([this](const QString& message) { HandleException(message); });
 }
