@@ -1,6 +1,6 @@
 """Reads and drives a program's window through AT-SPI, as a screen reader does.
 
-Usage: atspi.py PID tree | focused | value NAME | set-value NAME VALUE | text NAME | press NAME
+Usage: atspi.py PID tree | focused | active | value NAME | set-value NAME VALUE | text NAME | press NAME
 The tree lists every named object of the program's window, one a line, indented by depth: its
 role, its name, then what a screen reader would read of it (value and range, text, labels,
 place relative to its parent).
@@ -97,6 +97,11 @@ def main():
     if command == "tree":
         for window in children(app):
             print_tree(window, 0, extents(window))
+        return
+    if command == "active":
+        windows = [window for window in children(app)
+                   if window.getState().contains(pyatspi.STATE_ACTIVE)]
+        print("active" if windows else "inactive")
         return
     if command == "focused":
         node = focused(app)

@@ -15,8 +15,7 @@ program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 started=$SECONDS
 
-# Client-area points of the controls, and the field's box.
-button1=(461 44); spinedit1=(412 139)
+# The field's box in the client area.
 field=(16 16 369 321)
 
 # The accessibility bus is started on demand by the session bus, with the environment set here.
@@ -30,11 +29,15 @@ atspi() {
   /usr/bin/python3 "$here/atspi.py" "$app_pid" "$@"
 }
 
-# Waits until the accessible object named $1 reads $2 through the AT-SPI command $3 (text or
-# value), then reports it as checked under the name $4.
+# Whether the AT-SPI command $1 (text or value) on the object named $2 gives $3.
+atspi_reads() {
+  [ "$(atspi "$1" "$2")" = "$3" ]
+}
+
+# Waits until the accessible object named $1 reads $2 through the AT-SPI command $3, then
+# reports it as checked under the name $4.
 expect_atspi() {
-  wait_for 5 sh -c "[ \"\$(/usr/bin/python3 '$here/atspi.py' $app_pid $3 '$1')\" = '$2' ]" ||
-    fail "$4: expected '$2', got '$(atspi "$3" "$1")'"
+  wait_for 5 atspi_reads "$3" "$1" "$2" || fail "$4: expected '$2', got '$(atspi "$3" "$1")'"
   echo "ok: $4"
 }
 
@@ -153,8 +156,12 @@ close_window
 # Enter and Space press buttons, the arrow keys move scroll bars and spin edits, typing sets a
 # step; minimising the window or another window's taking the focus leaves a typed "25" as it
 # is, and only moving on to the next control clamps it.
+focused_on() {
+  [ "$(atspi focused)" = "$1" ]
+}
+
 expect_focus() {
-  wait_for 5 sh -c "[ \"\$(/usr/bin/python3 '$here/atspi.py' $app_pid focused)\" = '$1' ]" ||
+  wait_for 5 focused_on "$1" ||
     fail "the focus should be on \"$1\", it is on \"$(atspi focused)\""
   echo "ok: focus on \"$1\""
 }
@@ -227,9 +234,16 @@ key BackSpace BackSpace
 xdotool type --delay 50 25
 expect_atspi "$edit1" 25 text "typing 25 into SpinEdit1"
 
+# Qt takes a window's losing the focus for its deactivation only after a while, so each time the
+# test waits until the window tells it is inactive.
+is_inactive() {
+  [ "$(atspi active)" = inactive ]
+}
+
 xdotool windowminimize "$app_window"
 wait_for 5 sh -c "xprop -id $app_window _NET_WM_STATE | grep -q HIDDEN" ||
   fail "the window did not minimise"
+wait_for 5 is_inactive || fail "minimising did not deactivate the window"
 wmctrl -i -a "$app_window"
 expect_focus "$edit1"
 expect_atspi "$edit1" 25 text "minimising and restoring the window keeps 25"
@@ -239,6 +253,7 @@ other_pid=$!
 e2e_pids+=("$other_pid")
 wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" != $app_window ]" ||
   fail "the other window did not take the focus"
+wait_for 5 is_inactive || fail "the other window did not deactivate the window"
 kill "$other_pid"
 wmctrl -i -a "$app_window"
 expect_focus "$edit1"
