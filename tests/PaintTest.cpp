@@ -120,7 +120,9 @@ TEST_F(Painting, ShapesAnywhereInThe32BitRangeAreSafeAndInvisible) {
   }
 }
 
-TEST_F(Painting, YellowBrushRepaintsTheCircle) {
+TEST_F(Painting, YellowBrushRepaintsTheCircleAfterItWasDrawnFuchsia) {
+  Grab();
+  ASSERT_EQ(InBox(*form.Shape1, 24, 16), Fuchsia);
   form.Shape1->Brush().SetColor(clYellow);
   Grab();
   EXPECT_EQ(InBox(*form.Shape1, 24, 16), QColor(255, 255, 0));

@@ -34,8 +34,9 @@ enum TFontStyle : unsigned {
   fsUnderline = 1u << 2,
 };
 
-// Height is in pixels: negative for the character height, positive for the cell height
-// (character plus internal leading), which Qt cannot ask for and is taken as the same size.
+// The default is the classic default font. Height is in pixels: negative for the character height,
+// positive for the cell height (character plus internal leading), which Qt cannot ask for and is
+// taken as the same size.
 struct TFont {
   std::string_view Name = "MS Sans Serif";
   std::int32_t Height = -11;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QScrollArea>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "Graphics.h"
 #include "TControl.h"
+
+template <class Form, std::size_t N>
+struct TFormLayout;
 
 // A top-level window whose client area scrolls: controls keep their places and sizes whatever
 // the window's size, and a scroll bar shows on an axis only while the client area is smaller
@@ -18,7 +22,7 @@ class TForm : public QScrollArea {
     std::string_view Caption;
     TBounds Bounds;  // outer, on the screen
     TColor Color = clBtnFace;
-    TFont Font;
+    TFont Font = {};
     int PixelsPerInch = 96;  // the screen the layout was made on
     int TextHeight = 13;     // the window font's text height on that screen
   };
@@ -31,8 +35,8 @@ class TForm : public QScrollArea {
   void Show();
 
  protected:
-  template <class Form>
-  friend class TLayoutLoader;
+  template <class Form, std::size_t N>
+  friend void LoadLayout(Form& form, const TFormLayout<Form, N>& layout);
 
   // Loading, in order: the form's own settings, then each control (registered here as it is
   // made), then Loaded, which scales and chains the tab order.

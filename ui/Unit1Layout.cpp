@@ -12,99 +12,48 @@ using ScrollBar = TEntry<TForm1, TScrollBar>;
 using SpinEdit = TEntry<TForm1, TSpinEdit>;
 using Timer = TEntry<TForm1, TTimer>;
 
-constexpr TFont WindowFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText};
-constexpr TFont LabelFont{.Height = -11, .Style = fsBold | fsUnderline};
+// The window's font is the default one, "MS Sans Serif" at -11 in clWindowText.
+constexpr TFont LabelFont{.Style = fsBold | fsUnderline};
 constexpr TFont ButtonFont{.Height = -16, .Style = fsBold | fsItalic};
 constexpr TFont StartButtonFont{.Height = -16, .Color = clRed, .Style = fsBold | fsItalic};
 
 constexpr TScrollBar::TSettings IntervalBar(TBounds bounds, int tabOrder) {
-  return {.Bounds = bounds,
-          .Min = 1,
-          .Max = 500,
-          .Position = 1,
-          .SmallChange = 1,
-          .LargeChange = 1,
-          .TabOrder = tabOrder};
+  return {.Bounds = bounds, .Min = 1, .Max = 500, .Position = 1, .TabOrder = tabOrder};
 }
 
 constexpr TSpinEdit::TSettings StepEdit(TBounds bounds, int tabOrder) {
-  return {.Bounds = bounds,
-          .MinValue = 0,
-          .MaxValue = 10,
-          .Value = 0,
-          .Increment = 1,
-          .TabOrder = tabOrder};
+  return {.Bounds = bounds, .MinValue = 0, .MaxValue = 10, .TabOrder = tabOrder};
 }
 
 }  // namespace
 
+// The field and its name, which the control also takes.
+#define FIELD(name) &TForm1::name, #name
+
+// clang-format off
 constinit const TFormLayout<TForm1, 17> Form1Layout{
-    .Settings = {.Caption = "Движение",
-                 .Bounds = {237, 113, 548, 404},
-                 .Color = clSkyBlue,
-                 .Font = WindowFont,
-                 .PixelsPerInch = 96,
-                 .TextHeight = 13},
+    .Settings = {.Caption = "Движение", .Bounds = {237, 113, 548, 404}, .Color = clSkyBlue},
     .OnCreate = &TForm1::FormCreate,
     .Controls = {{
-        Label{&TForm1::Label1,
-              "Label1",
-              nullptr,
-              {{400, 104, 121, 13}, "Шаг по горизонтали", LabelFont}},
-        Label{&TForm1::Label2,
-              "Label2",
-              nullptr,
-              {{408, 160, 108, 13}, "Шаг по вертикали", LabelFont}},
-        Button{&TForm1::Button1,
-               "Button1",
-               nullptr,
-               {{424, 32, 75, 25}, "Пуск", StartButtonFont, 0},
-               &TButton::SetOnClick,
-               &TForm1::Button1Click},
-        Button{&TForm1::Button2,
-               "Button2",
-               nullptr,
-               {{424, 72, 75, 25}, "Стоп", ButtonFont, 1},
-               &TButton::SetOnClick,
-               &TForm1::Button2Click},
-        Panel{&TForm1::Panel1, "Panel1", nullptr, {{16, 16, 369, 321}, clAqua, 2}},
-        Shape{&TForm1::Shape1, "Shape1", &TForm1::Panel1, {{160, 168, 49, 33}, clFuchsia}},
-        Shape{&TForm1::Shape2, "Shape2", &TForm1::Panel1, {{88, 128, 49, 33}, clBlue}},
-        Button{&TForm1::Button3,
-               "Button3",
-               nullptr,
-               {{424, 232, 75, 25}, "Пуск", ButtonFont, 3},
-               &TButton::SetOnClick,
-               &TForm1::Button3Click},
-        Button{&TForm1::Button4,
-               "Button4",
-               nullptr,
-               {{424, 272, 75, 25}, "Стоп", ButtonFont, 4},
-               &TButton::SetOnClick,
-               &TForm1::Button4Click},
-        ScrollBar{&TForm1::ScrollBar1, "ScrollBar1", nullptr, IntervalBar({400, 8, 121, 16}, 5),
-                  &TScrollBar::SetOnChange, &TForm1::ScrollBar1Change},
-        ScrollBar{&TForm1::ScrollBar2, "ScrollBar2", nullptr, IntervalBar({400, 312, 121, 16}, 6),
-                  &TScrollBar::SetOnChange, &TForm1::ScrollBar2Change},
-        SpinEdit{&TForm1::SpinEdit1, "SpinEdit1", nullptr, StepEdit({392, 128, 41, 22}, 7),
-                 &TSpinEdit::SetOnChange, &TForm1::SpinEdit1Change},
-        SpinEdit{&TForm1::SpinEdit2, "SpinEdit2", nullptr, StepEdit({392, 184, 41, 22}, 8),
-                 &TSpinEdit::SetOnChange, &TForm1::SpinEdit2Change},
-        SpinEdit{&TForm1::SpinEdit3, "SpinEdit3", nullptr, StepEdit({480, 128, 41, 22}, 9),
-                 &TSpinEdit::SetOnChange, &TForm1::SpinEdit3Change},
-        SpinEdit{&TForm1::SpinEdit4, "SpinEdit4", nullptr, StepEdit({480, 184, 41, 22}, 10),
-                 &TSpinEdit::SetOnChange, &TForm1::SpinEdit4Change},
-        Timer{&TForm1::Timer1,
-              "Timer1",
-              nullptr,
-              {.Enabled = false, .Interval = 10},
-              &TTimer::SetOnTimer,
-              &TForm1::Timer1Timer},
-        Timer{&TForm1::Timer2,
-              "Timer2",
-              nullptr,
-              {.Enabled = false, .Interval = 10},
-              &TTimer::SetOnTimer,
-              &TForm1::Timer2Timer},
+        Label{FIELD(Label1), {{400, 104, 121, 13}, "Шаг по горизонтали", LabelFont}},
+        Label{FIELD(Label2), {{408, 160, 108, 13}, "Шаг по вертикали", LabelFont}},
+        Button{FIELD(Button1), {{424, 32, 75, 25}, "Пуск", StartButtonFont, 0}, &TForm1::Button1Click},
+        Button{FIELD(Button2), {{424, 72, 75, 25}, "Стоп", ButtonFont, 1}, &TForm1::Button2Click},
+        Panel{FIELD(Panel1), {{16, 16, 369, 321}, clAqua, 2}},
+        Shape{FIELD(Shape1), &TForm1::Panel1, {{160, 168, 49, 33}, clFuchsia}},
+        Shape{FIELD(Shape2), &TForm1::Panel1, {{88, 128, 49, 33}, clBlue}},
+        Button{FIELD(Button3), {{424, 232, 75, 25}, "Пуск", ButtonFont, 3}, &TForm1::Button3Click},
+        Button{FIELD(Button4), {{424, 272, 75, 25}, "Стоп", ButtonFont, 4}, &TForm1::Button4Click},
+        ScrollBar{FIELD(ScrollBar1), IntervalBar({400, 8, 121, 16}, 5), &TForm1::ScrollBar1Change},
+        ScrollBar{FIELD(ScrollBar2), IntervalBar({400, 312, 121, 16}, 6), &TForm1::ScrollBar2Change},
+        SpinEdit{FIELD(SpinEdit1), StepEdit({392, 128, 41, 22}, 7), &TForm1::SpinEdit1Change},
+        SpinEdit{FIELD(SpinEdit2), StepEdit({392, 184, 41, 22}, 8), &TForm1::SpinEdit2Change},
+        SpinEdit{FIELD(SpinEdit3), StepEdit({480, 128, 41, 22}, 9), &TForm1::SpinEdit3Change},
+        SpinEdit{FIELD(SpinEdit4), StepEdit({480, 184, 41, 22}, 10), &TForm1::SpinEdit4Change},
+        Timer{FIELD(Timer1), {.Enabled = false, .Interval = 10}, &TForm1::Timer1Timer},
+        Timer{FIELD(Timer2), {.Enabled = false, .Interval = 10}, &TForm1::Timer2Timer},
     }},
 };
+// clang-format on
+
+#undef FIELD

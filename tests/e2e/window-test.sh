@@ -2,27 +2,15 @@
 # End-to-end test of the program file in a real X session: the window as the window manager
 # sees it, the worked start through real clicks, the second circle alone, a step typed through
 # the keyboard, closing, and the layout at 120 dpi.
-# Usage: window-test.sh PROGRAM
+# Usage: window-test.sh PROGRAM REFERENCE_ORBIT
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
+reference_orbit=$(realpath "$2")
 started=$SECONDS
 
 # Client-area points of the controls, and the field's box.
 button1=(461 44); button2=(461 84); button3=(461 244); button4=(461 284); spinedit3=(495 139)
 field=(16 16 369 321)
-
-# Whether Shape2 passes through left,top within 1000 ticks from 88,128 with both steps $3.
-on_orbit() {
-  local x=88 y=128 sx=$3 sy=$3 tick
-  for ((tick = 1; tick <= 1000; tick++)); do
-    ((x <= 0 || x + 49 >= 369)) && sx=$((-sx))
-    x=$((x + sx))
-    ((y <= 0 || y + 33 >= 321)) && sy=$((-sy))
-    y=$((y + sy))
-    ((x == $1 && y == $2)) && return 0
-  done
-  return 1
-}
 
 start_session 96
 launch "$program"
@@ -58,7 +46,7 @@ screenshot "${field[@]}" "$e2e_work/field.png"
 read -r bx by bw bh < <(colour_box "$e2e_work/field.png" '#0000ff')
 shape2_left=$((bx - 9))
 shape2_top=$(((by == 0 ? by + bh - 31 : by) - 1))  # the top may be cut off by the field
-on_orbit "$shape2_left" "$shape2_top" "$step" ||
+"$reference_orbit" "$shape2_left" "$shape2_top" "$step" ||
   fail "Shape2 at $shape2_left,$shape2_top is not on its orbit with step $step"
 echo "ok: Shape2 moved alone to $shape2_left,$shape2_top, on its orbit"
 expect_eq "$(colour_box "$e2e_work/field.png" '#ffff00')" "$yellow" "Shape1 stayed put"

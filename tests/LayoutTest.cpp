@@ -1,0 +1,84 @@
+// Loading a layout described as data, on a small form of the test's own whose creation order
+// differs from its tab order.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+
+namespace {
+
+class TTestForm : public TForm {
+ public:
+  TButton* Last = nullptr;
+  TScrollBar* Bar = nullptr;
+  TButton* First = nullptr;
+  TLabel* Caption = nullptr;
+  std::vector<std::string> Events;
+
+  void BarChange(TObject*) { Events.push_back("BarChange " + std::to_string(Bar->Position())); }
+  void FirstClick(TObject*) { Events.push_back("FirstClick"); }
+  void FormCreate(TObject*) { Events.push_back("FormCreate"); }
+};
+
+constinit const TFormLayout<TTestForm, 4> TestLayout{
+    .Settings = {.Caption = "Test", .Bounds = {0, 0, 300, 200}},
+    .OnCreate = &TTestForm::FormCreate,
+    .Controls = {{
+        TEntry<TTestForm, TButton>{&TTestForm::Last, "Last", {{10, 90, 75, 25}, "Last", {}, 2}},
+        TEntry<TTestForm, TScrollBar>{
+            &TTestForm::Bar,
+            "Bar",
+            {.Bounds = {10, 50, 121, 16}, .Min = 1, .Max = 9, .Position = 4, .TabOrder = 1},
+            &TTestForm::BarChange},
+        TEntry<TTestForm, TButton>{
+            &TTestForm::First, "First", {{10, 10, 75, 25}, "First", {}, 0}, &TTestForm::FirstClick},
+        TEntry<TTestForm, TLabel>{
+            &TTestForm::Caption, "Caption", {{100, 10, 0, 13}, "Caption", {}}},
+    }},
+};
+
+// The next widget that Tab moves to: widgets that take no focus stay in Qt's chain but are passed.
+QWidget* NextTabStop(QWidget* widget) {
+  do {
+    widget = widget->nextInFocusChain();
+  } while (widget->focusPolicy() == Qt::NoFocus);
+  return widget;
+}
+
+class Loading : public testing::Test {
+ protected:
+  Loading() { LoadLayout(form, TestLayout); }
+
+  TTestForm form;
+};
+
+TEST_F(Loading, FillsTheFieldsWithNamedControlsOnTheClientArea) {
+  for (QWidget* control : std::initializer_list<QWidget*>{form.Last, form.Bar, form.First}) {
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), &form.ClientArea());
+  }
+  EXPECT_EQ(form.First->objectName(), "First");
+  EXPECT_EQ(form.Bar->Position(), 4);
+  EXPECT_EQ(form.windowTitle(), "Test");
+}
+
+TEST_F(Loading, RunsNoHandlerUntilTheLayoutIsCompleteThenOnCreate) {
+  // The bar's move from 0 to 4 happened before its handler was attached.
+  EXPECT_EQ(form.Events, (std::vector<std::string>{"FormCreate"}));
+  form.Bar->SetPosition(5);
+  form.First->click();
+  EXPECT_EQ(form.Events, (std::vector<std::string>{"FormCreate", "BarChange 5", "FirstClick"}));
+}
+
+TEST_F(Loading, ChainsTheTabStopsByTheirTabOrderNotTheirCreationOrder) {
+  EXPECT_EQ(NextTabStop(form.First), form.Bar);
+  EXPECT_EQ(NextTabStop(form.Bar), form.Last);
+  EXPECT_EQ(NextTabStop(form.Last), form.First);
+  EXPECT_EQ(form.Caption->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
