@@ -24,6 +24,7 @@ class TLabel : public QLabel, public TWinControl {
  private:
   void SetCaption(std::string_view caption);
   void SetFont(const TFont& font);
+  void ApplyCaptionFont(const QString& caption);
   void AdjustSize();
 
   TFont font_;
