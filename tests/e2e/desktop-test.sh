@@ -59,6 +59,10 @@ shape2_place() {
   echo "$((bx - 9)) $((by - 1))"
 }
 
+shape2_moved() {
+  [ "$(shape2_place)" != "88 128" ]
+}
+
 # The look: the whole client area, pixel for pixel, as on a bare X server.
 launch "$program"
 read -r _ _ cw ch < <(client_geometry)
@@ -139,12 +143,12 @@ echo "ok: the accessible tree: names, roles, values, labels and the circles' pla
 
 # Values set and a button pressed through the accessibility interface reach the motion: Shape2
 # with a horizontal step of 2 and its vertical 5 moves 2 across for every 5 down.
-atspi set-value "Интервал второго круга в миллисекундах" 50
+atspi set-value "Интервал второго круга в миллисекундах" 100
 atspi set-value "Шаг второго круга по горизонтали" 2
 expect_atspi "Шаг второго круга по горизонтали" "2" text "the spin edit shows the value set"
-expect_atspi "Интервал второго круга в миллисекундах" "50" value "the scroll bar took the value set"
+expect_atspi "Интервал второго круга в миллисекундах" "100" value "the scroll bar took the value set"
 atspi press "Пуск второго круга"
-sleep 0.6
+wait_for 5 shape2_moved || fail "pressing Button3 through AT-SPI did not start Timer2"
 atspi press "Стоп второго круга"
 read -r left top < <(shape2_place)
 ((left > 88 && (left - 88) * 5 == (top - 128) * 2)) ||
@@ -182,10 +186,6 @@ field_still() {
   sleep 0.3
   field_shot after
   [ "$(compare -metric AE "$e2e_work/before.png" "$e2e_work/after.png" null: 2>&1)" = 0 ]
-}
-
-shape2_moved() {
-  [ "$(shape2_place)" != "88 128" ]
 }
 
 launch "$program"
