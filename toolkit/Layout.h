@@ -84,7 +84,7 @@ Control& Create(Form& form, const TEntry<Form, Control>& entry) {
   auto* control = new Control(&ParentOf(form, entry), entry.Settings);
   control->setObjectName(QString::fromLatin1(entry.Name));
   form.*entry.Field = control;
-  if constexpr (EventOf<Control> != nullptr) {
+  if constexpr (!std::is_null_pointer_v<decltype(EventOf<Control>)>) {
     if (entry.Handler) {
       (control->*EventOf<Control>)(Bound(form, entry.Handler));
     }
