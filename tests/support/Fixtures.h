@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "Exceptions.h"
 #include "QtSupport.h"
 
 // Lowers the process's descriptor limit to the lowest free descriptor for as long as it lives,
@@ -16,6 +17,14 @@
 class DescriptorLimit {
  public:
   DescriptorLimit() {
+    // UndefinedBehaviorSanitizer checks the type of an object behind a virtual call through a
+    // pipe of its own, which the lowered limit refuses, and then reports the call; it remembers
+    // a type checked once, so the errors raised at the limit are checked here beforehand.
+    {
+      const EOutOfResources probe("");
+      (void)static_cast<const std::exception&>(probe).what();
+      (void)static_cast<const std::runtime_error&>(probe).what();
+    }
     getrlimit(RLIMIT_NOFILE, &saved_);
     const int lowestFree = dup(0);
     close(lowestFree);
