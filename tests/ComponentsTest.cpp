@@ -92,6 +92,35 @@ TEST(ButtonKeys, EnterTheKeypadsEnterAndSpacePressAButtonAndOtherKeysDoNot) {
   }
 }
 
+// A press whose release goes to a modal box must not repeat on: each repeat would raise the
+// handler's error, and open a box, again.
+TEST(ScrollBarInput, AHeldPressStopsRepeatingWhenAModalBoxOpens) {
+  const struct {
+    const char* Name;
+    QPoint At;
+  } presses[] = {{"right arrow", {116, 8}}, {"track", {80, 8}}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.Name);
+    TScrollBar bar(nullptr, {.Bounds = {0, 0, 121, 16}, .Min = 1, .Max = 500, .Position = 1});
+    int changes = 0;
+    bar.SetOnChange([&](TObject*) { ++changes; });
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::mousePress(&bar, Qt::LeftButton, {}, press.At);
+    ASSERT_EQ(changes, 1);
+    QMessageBox box(QMessageBox::Critical, "T", "Error.", QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.open();
+    QTest::qWait(900);  // well past the repeat's first delay
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(bar.isSliderDown());
+    box.close();
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, press.At);
+    QTest::qWait(600);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
 TEST(ErrorHandling, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
   TButton button(nullptr, {.Bounds = {0, 0, 75, 25}, .Caption = "Go", .Font = {}, .TabOrder = 0});
   int clicks = 0;

@@ -1,23 +1,22 @@
 // Both timers at 1 ms while a seeded random sequence of user actions drives the real window:
 // after every action and every tick, the steps, positions, colours and timers must equal what a
-// model computes from the same inputs with the reference rules, and resident memory must not
-// grow over a run of a minute or more. SOAK_SECONDS sets the length (5 s unless given),
-// SOAK_SEED replays a run.
+// model computes from the same inputs with the reference rules, and the memory in use must not
+// grow: the allocator's own count on every run, the resident size too on runs of a minute or more.
+// SOAK_SECONDS sets the length (5 s unless given), SOAK_SEED replays a run.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <valgrind/valgrind.h>
 
 #include <QClipboard>
+#include <QPixmapCache>
 #include <QTest>
 #include <QToolButton>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "Fixtures.h"
+#include "Memory.h"
 #include "Printers.h"
 #include "ReferenceMotion.h"
 #include "ReferenceReading.h"
@@ -25,25 +24,8 @@
 
 namespace {
 
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0;
-  long resident = 0;
-  statm >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Under valgrind the resident size is valgrind's, and AddressSanitizer holds freed memory back
-// in quarantine; there memcheck and LeakSanitizer watch the memory instead.
-bool ResidentSizeIsOurs() {
-#if defined(__SANITIZE_ADDRESS__)
-  return false;
-#else
-  return !RUNNING_ON_VALGRIND;
-#endif
-}
-
 constexpr double MinimumSecondsToJudgeMemory = 60;
+constexpr long MostAllocatedGrowthKiB = 128;
 
 // The sizes the soak resizes the window to.
 constexpr QSize SmallestSize(200, 150);
@@ -136,6 +118,17 @@ class Soak : public testing::Test {
       EXPECT_EQ(timers[i]->Running(), model.Enabled[i]) << "after " << after;
       EXPECT_EQ(timers[i]->Interval(), model.Interval[i]) << "after " << after;
     }
+  }
+
+  // The window's backing store follows its size, by megabytes, and the style keeps pictures of
+  // what it drew at every size in the pixmap cache: memory is measured with the window restored
+  // at one size and the cache emptied.
+  void SettleWindow() {
+    form.showNormal();
+    form.resize(LargestSize);
+    RunEventLoopFor(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPixmapCache::clear();
   }
 
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -257,23 +250,33 @@ TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
   const auto duration = std::chrono::duration<double>(seconds);
   long actions = 0;
   long warmKiB = 0;
+  long warmAllocatedKiB = 0;
   while (Clock::now() - started < duration && !HasFailure()) {
     const std::string action = Act();
     ++actions;
     Check(action);
     RunEventLoopFor(Pick(6));
     if (warmKiB == 0 && Clock::now() - started > duration / 5) {
+      SettleWindow();
       warmKiB = ResidentKiB();
+      warmAllocatedKiB = AllocatedKiB();
     }
   }
+  SettleWindow();
   const long finalKiB = ResidentKiB();
-  std::printf("soak: %ld actions, resident %ld KiB after warm-up, %ld KiB at the end\n", actions,
-              warmKiB, finalKiB);
+  const long finalAllocatedKiB = AllocatedKiB();
+  std::printf(
+      "soak: %ld actions; resident %ld KiB after warm-up, %ld KiB at the end; allocated "
+      "%ld KiB after warm-up, %ld KiB at the end\n",
+      actions, warmKiB, finalKiB, warmAllocatedKiB, finalAllocatedKiB);
   EXPECT_GT(actions, 0);
+  if (MemoryFiguresAreOurs()) {
+    EXPECT_LE(finalAllocatedKiB - warmAllocatedKiB, MostAllocatedGrowthKiB) << "memory in use grew";
+  }
   // A short run's resident size moves by a megabyte or two with the allocator's caches alone, as
   // much as a small leak would add in that time; it is judged on runs of a minute or more, and
   // LeakSanitizer judges every run in the sanitizer build.
-  if (ResidentSizeIsOurs() && seconds >= MinimumSecondsToJudgeMemory) {
+  if (MemoryFiguresAreOurs() && seconds >= MinimumSecondsToJudgeMemory) {
     EXPECT_LE(finalKiB - warmKiB, 2048) << "resident memory grew";
   }
 }

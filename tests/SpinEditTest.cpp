@@ -4,11 +4,13 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Printers.h"
@@ -185,6 +187,74 @@ TEST(SpinEditFocus, OnlyMovingToAnotherControlOfTheWindowClamps) {
   QTest::mouseClick(&other, Qt::LeftButton);
   EXPECT_TRUE(other.hasFocus());
   EXPECT_EQ(box.text(), "10") << "a click moved the focus to the other box";
+}
+
+// The sum of the value read and the step must not wrap at the ends of the 32-bit range.
+TEST_F(SpinEditBox, StepsFromTheEndsOfThe32BitRangeClampWithoutWrapping) {
+  const struct {
+    const char* Text;
+    Qt::Key Key;
+    const char* After;
+  } cases[] = {{"2147483647", Qt::Key_Up, "10"},
+               {"-2147483648", Qt::Key_Down, "0"},
+               {"2147483647", Qt::Key_Down, "10"},
+               {"-2147483648", Qt::Key_Up, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Text) + (c.Key == Qt::Key_Up ? " Up" : " Down"));
+    edit.setText(QString::fromLatin1(c.Text));
+    QTest::keyClick(&edit, c.Key);
+    EXPECT_EQ(edit.text(), c.After);
+    edit.setText(QString::fromLatin1(c.Text));
+    QTest::mouseClick(c.Key == Qt::Key_Up ? &edit.UpButton() : &edit.DownButton(), Qt::LeftButton);
+    EXPECT_EQ(edit.text(), c.After) << "with the arrow button";
+  }
+}
+
+TEST_F(SpinEditBox, KeepsOneLevelOfUndo) {
+  QTest::keyClicks(&edit, "1");
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "0") << "the first change undone";
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "01") << "undoing again redoes";
+  QTest::keyClicks(&edit, "2");
+  changes.clear();
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "01");
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "012");
+  EXPECT_EQ(changes, (std::vector<QString>{"01", "012"}));
+
+  QGuiApplication::clipboard()->setText(QString(32767, u'7'));
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text().size(), 32767);
+  EXPECT_FALSE(edit.isUndoAvailable()) << "QLineEdit's own history, a command per character";
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "012");
+
+  QTest::keyClick(&edit, Qt::Key_Up);  // a rewrite by the program clears the undo
+  EXPECT_EQ(edit.text(), "10");
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "10");
+}
+
+TEST_F(SpinEditBox, AHeldArrowStopsRepeatingWhenAModalBoxOpens) {
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  QToolButton& up = edit.UpButton();
+  QTest::mousePress(&up, Qt::LeftButton);
+  ASSERT_EQ(edit.text(), "1");
+  QMessageBox box(QMessageBox::Critical, "T", "Error.", QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.open();
+  QTest::qWait(900);  // well past the repeat's first delay
+  EXPECT_EQ(edit.text(), "1");
+  EXPECT_FALSE(up.isDown());
+  box.close();
+  QTest::mouseRelease(&up, Qt::LeftButton);
+  QTest::qWait(300);
+  EXPECT_EQ(edit.text(), "1");
+  EXPECT_EQ(changes, (std::vector<QString>{"1"}));
 }
 
 }  // namespace

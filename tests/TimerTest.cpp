@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <string>
 
+#include "DescriptorReserve.h"
 #include "Exceptions.h"
 #include "Fixtures.h"
 #include "TimerFixture.h"
@@ -87,6 +89,24 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
   timer.SetInterval(5);
   EXPECT_TRUE(timer.Running());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+}
+
+// Qt aborts when a thread it starts finds no descriptor, so a timer never takes the reserve.
+TEST(TimerDescriptors, ATimerTakesADescriptorOnlyWhileTheReserveStaysFree) {
+  for (const int left : {DescriptorReserve, DescriptorReserve + 1}) {
+    SCOPED_TRACE(std::to_string(left) + " descriptors left");
+    TTimer timer(nullptr, {.Enabled = false, .Interval = 10});
+    timer.SetOnTimer([](TObject*) {});
+    const DescriptorLimit limit(left);
+    bool raised = false;
+    try {
+      timer.SetEnabled(true);
+    } catch (const EOutOfResources&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, left == DescriptorReserve);
+    EXPECT_EQ(timer.Running(), left > DescriptorReserve);
+  }
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include <memory>
 #include <vector>
 
+#include "DescriptorReserve.h"
 #include "TForm.h"
 
 // The application object: it owns the forms, shows the first one created as the main window,
 // runs the message loop, and is the one place where errors raised by event handlers are shown.
 // It owns all scaling: Qt's own high-dpi scaling is switched off before Qt starts, so that the
-// forms' text-height rule alone decides the sizes.
-class TApplication : public QApplication {
+// forms' text-height rule alone decides the sizes. It holds the descriptor reserve through Qt's
+// start-up and the forms' creation, and frees it for Qt when the message loop starts. When the
+// window system cannot be reached, it ends the program with one line on standard error and exit
+// status 1.
+class TApplication : private TDescriptorReserve, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;

@@ -1,6 +1,10 @@
 #include "TScrollBar.h"
 
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "PressGuard.h"
 
 TScrollBar::TScrollBar(QWidget* parent, const TSettings& settings)
     : QScrollBar(Qt::Horizontal, parent), TWinControl(this) {
@@ -42,4 +46,22 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
+}
+
+// The auto-repeat runs on the slider's timer; each repeat first makes sure the press still holds.
+void TScrollBar::timerEvent(QTimerEvent* event) {
+  if (repeatAction() != SliderNoAction && PressCutOff(*this)) {
+    EndPress();
+    return;
+  }
+  QScrollBar::timerEvent(event);
+}
+
+// Ends the press as its release would, so that the arrow or the thumb is drawn up again.
+void TScrollBar::EndPress() {
+  const QPointF global = QCursor::pos();
+  QMouseEvent release(QEvent::MouseButtonRelease, mapFromGlobal(global), global, Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QScrollBar::mouseReleaseEvent(&release);
+  setRepeatAction(SliderNoAction);
 }

@@ -8,7 +8,8 @@
 // A horizontal scroll bar whose Position stays within Min..Max. It takes the focus like the
 // classic control and answers the keys as it does: Left and Up step back, Right and Down step
 // on, Page Up and Page Down move by LargeChange, Home and End go to Min and Max. OnChange follows
-// every change of Position and nothing else.
+// every change of Position and nothing else. A press's auto-repeat ends with the press: when a
+// modal window opens over the bar, the press ends there.
 class TScrollBar : public QScrollBar, public TWinControl {
  public:
   struct TSettings {
@@ -29,7 +30,10 @@ class TScrollBar : public QScrollBar, public TWinControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
+  void EndPress();
+
   TNotifyEvent onChange_;
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "PressGuard.h"
+
 namespace {
 
 constexpr int ArrowButtonWidth = 15;
@@ -18,6 +20,22 @@ constexpr int RepeatIntervalMs = 100;
 bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
+
+// An arrow button whose auto-repeat ends with the press: when a modal window opens over it, the
+// release never comes back to it.
+class TArrowButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void timerEvent(QTimerEvent* event) override {
+    if (isDown() && PressCutOff(*this)) {
+      setDown(false);  // also stops the repeat
+      return;
+    }
+    QToolButton::timerEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -60,7 +78,12 @@ TSpinEdit::TSpinEdit(QWidget* parent, const TSettings& settings)
   SetValue(settings.Value);
   SetTabOrder(settings.TabOrder);
   SetTabStop(true);
-  connect(this, &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
+  shownText_ = text();
+  connect(this, &QLineEdit::textEdited, this, [this] { changeIsUndoable_ = true; });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    KeepOneUndoLevel();
+    TextChanged();
+  });
   connect(this, &TSpinEdit::KeyRefused, this, [] { QApplication::beep(); });
 }
 
@@ -73,7 +96,7 @@ void TSpinEdit::TextChanged() {
 }
 
 QToolButton* TSpinEdit::MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta) {
-  auto* button = new QToolButton(this);  // owned by the box
+  auto* button = new TArrowButton(this);  // owned by the box
   button->setArrowType(arrow);
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoRepeat(true);
@@ -149,6 +172,11 @@ bool TSpinEdit::IsAcceptedKey(const QKeyEvent& event) const {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    Undo();
+    event->accept();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Up:
       Step(increment_);
@@ -203,4 +231,35 @@ void TSpinEdit::resizeEvent(QResizeEvent* event) {
   upButton_->setGeometry(width() - ArrowButtonWidth, 0, ArrowButtonWidth, upHeight);
   downButton_->setGeometry(width() - ArrowButtonWidth, upHeight, ArrowButtonWidth,
                            height() - upHeight);
+}
+
+// QLineEdit keeps every change for undo, a command per character inserted, and only a rewrite
+// by the program clears it: a long text pasted again and again would grow it without end. Its
+// history is dropped after every change, and the one level kept here instead.
+void TSpinEdit::KeepOneUndoLevel() {
+  undoText_ = changeIsUndoable_ ? std::optional(shownText_) : std::nullopt;
+  changeIsUndoable_ = false;
+  shownText_ = text();
+  const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int length = selectionLength();
+  const QSignalBlocker quiet(this);
+  setText(shownText_);  // the same text: only the history goes, with the cursor and selection
+  if (length == 0) {
+    setCursorPosition(cursor);
+  } else if (cursor == start) {
+    setSelection(start + length, -length);
+  } else {
+    setSelection(start, length);
+  }
+}
+
+void TSpinEdit::Undo() {
+  if (!undoText_) {
+    return;
+  }
+  const QString restored = *undoText_;
+  changeIsUndoable_ = true;  // so that undoing again redoes
+  setText(restored);
+  changeIsUndoable_ = false;
 }

@@ -20,7 +20,9 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text);
 // MinValue..MaxValue; moving the focus to another control of the window clamps a number outside
 // that range, while the window's losing the activation does not. Typed characters are
 // limited to digits, signs, the decimal separator and control keys; others are refused with a
-// beep. OnChange follows every change of the text.
+// beep. OnChange follows every change of the text. Like the classic edit box it keeps one level
+// of undo: Ctrl+Z undoes the last change made in the box (and, pressed again, redoes it); the
+// program's own rewrites clear it.
 class TSpinEdit : public QLineEdit, public TWinControl {
   Q_OBJECT
 
@@ -66,6 +68,8 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   void Step(std::int32_t delta);
   void ArrowPressed(std::int32_t delta);
   QToolButton* MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta);
+  void KeepOneUndoLevel();
+  void Undo();
 
   std::int32_t minValue_;
   std::int32_t maxValue_;
@@ -73,4 +77,7 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   TNotifyEvent onChange_;
   QToolButton* upButton_;
   QToolButton* downButton_;
+  std::optional<QString> undoText_;  // the text before the last change made in the box
+  QString shownText_;                // the text after the last change
+  bool changeIsUndoable_ = false;    // the change under way was made in the box
 };

@@ -9,6 +9,8 @@
 
 #include <QSocketNotifier>
 
+#include "DescriptorReserve.h"
+
 struct TTimerClock::Source {
   int Fd;
   QSocketNotifier Notifier;
@@ -56,6 +58,9 @@ TTimerClock::~TTimerClock() = default;
 
 bool TTimerClock::Start(std::uint32_t intervalMs) {
   if (!source_) {
+    if (!CanTakeDescriptor()) {
+      return false;
+    }
     const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0) {
       return false;

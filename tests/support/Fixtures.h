@@ -2,34 +2,35 @@
 
 // Helpers shared by the widget tests.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <cerrno>
 
-#include "Exceptions.h"
+#include "DescriptorReserve.h"
 #include "QtSupport.h"
 
-// Lowers the process's descriptor limit to the lowest free descriptor for as long as it lives,
-// so that the next descriptor the process asks for fails as it would at the system's real limit.
+// Lowers the process's descriptor limit, for as long as it lives, so that exactly `left`
+// descriptors stay free below it. By default only the reserve that the component layer leaves to
+// Qt stays free, so that the layer can take none, as at the system's real limit; the sanitizers
+// also need a descriptor or two at such a moment (UndefinedBehaviorSanitizer checks a vtable
+// through a pipe).
 class DescriptorLimit {
  public:
-  DescriptorLimit() {
-    // UndefinedBehaviorSanitizer checks the type of an object behind a virtual call through a
-    // pipe of its own, which the lowered limit refuses, and then reports the call; it remembers
-    // a type checked once, so the errors raised at the limit are checked here beforehand.
-    {
-      const EOutOfResources probe("");
-      (void)static_cast<const std::exception&>(probe).what();
-      (void)static_cast<const std::runtime_error&>(probe).what();
-    }
+  explicit DescriptorLimit(int left = DescriptorReserve) {
     getrlimit(RLIMIT_NOFILE, &saved_);
-    const int lowestFree = dup(0);
-    close(lowestFree);
+    int fd = 0;
+    for (int free = 0;; ++fd) {
+      if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && ++free > left) {
+        break;
+      }
+    }
     rlimit lowered = saved_;
-    lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+    lowered.rlim_cur = static_cast<rlim_t>(fd);
     setrlimit(RLIMIT_NOFILE, &lowered);
   }
   ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }

@@ -1,0 +1,35 @@
+#pragma once
+
+// The process's memory, as the soak judges it.
+
+#include <malloc.h>
+#include <unistd.h>
+#include <valgrind/valgrind.h>
+
+#include <fstream>
+
+inline long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Bytes the program holds from the allocator, in its arenas and in blocks mapped on their own.
+// Unlike the resident size it does not move with the allocator's caches, so a short run can be
+// judged by it.
+inline long AllocatedKiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// Under valgrind the resident size and the allocator are valgrind's, and AddressSanitizer holds
+// freed memory back in quarantine; there memcheck and LeakSanitizer watch the memory instead.
+inline bool MemoryFiguresAreOurs() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#else
+  return !RUNNING_ON_VALGRIND;
+#endif
+}
