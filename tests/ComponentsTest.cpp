@@ -64,6 +64,34 @@ TEST(ScrollBarInput, ArrowsTrackKeysAndDragMovePositionWithinItsRange) {
   EXPECT_EQ(bar.focusPolicy(), Qt::StrongFocus);
 }
 
+TEST(ButtonKeys, EnterTheKeypadsEnterAndSpacePressAButtonAndOtherKeysDoNot) {
+  struct Case {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Clicks;
+  };
+  const Case cases[] = {{"Enter", Qt::Key_Return, {}, 1},
+                        {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                        {"Space", Qt::Key_Space, {}, 1},
+                        {"a letter", Qt::Key_A, {}, 0},
+                        {"Escape", Qt::Key_Escape, {}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TButton button(nullptr, {.Bounds = {0, 0, 75, 25}, .Caption = "OK", .Font = {}});
+    int clicks = 0;
+    button.SetOnClick([&](TObject* sender) {
+      EXPECT_EQ(sender, &button);
+      ++clicks;
+    });
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+    button.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&button, c.Key, c.Modifiers);
+    EXPECT_EQ(clicks, c.Clicks);
+  }
+}
+
 // A press whose release goes to a modal box must not repeat on: each repeat would raise the
 // handler's error, and open a box, again.
 TEST(ScrollBarInput, AHeldPressStopsRepeatingWhenAModalBoxOpens) {

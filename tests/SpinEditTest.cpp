@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,6 +152,41 @@ TEST_F(SpinEditBox, LeavingClampsANumberOutsideTheRangeButNotTextThatDoesNotConv
     other.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box.text(), QString::fromUtf8(c.AfterLeaving)) << c.Typed;
   }
+}
+
+// Leaving a box and its window's losing the activation look alike to the box: a focus-out.
+// Only the first clamps, as the classic box is left only for another control of its window.
+TEST(SpinEditFocus, OnlyMovingToAnotherControlOfTheWindowClamps) {
+  QWidget window;
+  TSpinEdit box(&window, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10});
+  TSpinEdit other(&window, {.Bounds = {0, 30, 41, 22}});
+  QWidget otherWindow;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box.setFocus(Qt::TabFocusReason);
+  box.setText("25");
+
+  otherWindow.show();
+  otherWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+  EXPECT_FALSE(box.hasFocus());
+  EXPECT_EQ(box.text(), "25") << "another window took the activation";
+
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(box.hasFocus()) << "the window keeps its focused control";
+  EXPECT_EQ(box.text(), "25") << "the window came back";
+
+  QMenu menu;
+  menu.addAction(QStringLiteral("Item"));
+  menu.popup(window.mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  menu.close();
+  EXPECT_EQ(box.text(), "25") << "a popup menu opened and closed";
+
+  QTest::mouseClick(&other, Qt::LeftButton);
+  EXPECT_TRUE(other.hasFocus());
+  EXPECT_EQ(box.text(), "10") << "a click moved the focus to the other box";
 }
 
 // The sum of the value read and the step must not wrap at the ends of the 32-bit range.

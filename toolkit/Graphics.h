@@ -10,12 +10,23 @@
 
 class QWidget;
 
-// System colours the component layer paints with, resolved through the application's palette.
+// System colours the component layer paints with.
 constexpr TColor clBtnFace{SystemColorFlag | 15};
 constexpr TColor clBtnShadow{SystemColorFlag | 16};
 constexpr TColor clBtnHighlight{SystemColorFlag | 20};
 
+// System colours are fixed values, those of the light look the controls are designed in, so
+// that a window looks the same on every desktop, whatever theme, colour scheme or platform
+// theme plugin it has.
 QColor ToQColor(TColor color);
+
+// That light look as a palette, every role of every colour group given explicitly, so that
+// nothing is left to be filled in from the desktop's palette.
+QPalette ClassicPalette();
+
+// Gives the whole application the classic look: the Fusion style, whatever style the desktop
+// asks for, with ClassicPalette; message boxes and the like follow it too.
+void UseClassicLook();
 
 enum TFontStyle : unsigned {
   fsBold = 1u << 0,
@@ -36,6 +47,11 @@ struct TFont {
 };
 
 QFont ToQFont(const TFont& font);
+
+// The font a caption is drawn in when it was designed to fit width pixels: the font's
+// substitute, or the substitute's condensed face where that keeps the caption narrower. The
+// free substitutes draw bold text wider than the classic font did.
+QFont FittingFont(const TFont& font, const QString& caption, int width);
 
 // Gives a widget the font, with its colour in the palette role the widget draws its text in.
 void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Accessibility.h"
 #include "TNotifyEvent.h"
 
 namespace {
@@ -129,6 +130,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(StartingQt(arg
   TStartupMessages::PassOn();
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
+  UseClassicLook();  // the same window on every desktop, whatever its theme
+  InstallAccessibleInterfaces();
   instance_ = this;
   SetErrorReporter([this](const QString& message) { HandleException(message); });
 }

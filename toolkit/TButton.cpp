@@ -1,5 +1,7 @@
 #include "TButton.h"
 
+#include <QKeyEvent>
+
 #include "Scaling.h"
 
 TButton::TButton(QWidget* parent, const TSettings& settings)
@@ -19,6 +21,17 @@ void TButton::SetCaption(std::string_view caption) {
 void TButton::SetFont(const TFont& font) {
   font_ = font;
   ApplyFont(*this, font_, QPalette::ButtonText);
+}
+
+// A focused classic push button is pressed by Enter, the keypad's too, as well as by Space,
+// which Qt already handles.
+void TButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void TButton::ChangeScale(int m, int d, int screenDpi) {

@@ -22,6 +22,9 @@ class TButton : public QPushButton, public TWinControl {
 
   void ChangeScale(int m, int d, int screenDpi) override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void SetCaption(std::string_view caption);
   void SetFont(const TFont& font);

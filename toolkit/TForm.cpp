@@ -8,12 +8,18 @@
 #include <cmath>
 
 #include "Scaling.h"
+#include "TApplication.h"
 
 namespace {
 
 int ScreenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+QString ApplicationTitle() {
+  const TApplication* application = TApplication::Instance();
+  return application ? application->Title() : QString();
 }
 
 }  // namespace
@@ -25,6 +31,9 @@ TForm::TForm()
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
   setWidget(clientArea_);
+  // Taskbars and pagers that show icon names show the application's title, as the classic
+  // taskbar button does.
+  setWindowIconText(ApplicationTitle());
 }
 
 void TForm::ApplySettings(const TSettings& settings) {
@@ -35,7 +44,9 @@ void TForm::ApplySettings(const TSettings& settings) {
   designedTextHeight_ = settings.TextHeight;
   font_ = FontForDpi(settings.Font, designedDpi_, screenDpi_);
 
-  QPalette palette = this->palette();
+  // A palette of its own in every role, so that the desktop's palette shows nowhere in the
+  // window, not even where the application's palette is changed.
+  QPalette palette = ClassicPalette();
   palette.setColor(QPalette::Window, ToQColor(settings.Color));
   palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
   setPalette(palette);

@@ -6,7 +6,9 @@
 #include "Graphics.h"
 #include "TControl.h"
 
-// A caption that sizes itself to its text in its own font, keeping its left edge.
+// A caption that sizes itself to its text in its own font, keeping its left edge. Where the
+// font's substitute draws the text wider than the box it was designed in, the label takes the
+// substitute's condensed face.
 class TLabel : public QLabel, public TWinControl {
  public:
   struct TSettings {
@@ -22,7 +24,9 @@ class TLabel : public QLabel, public TWinControl {
  private:
   void SetCaption(std::string_view caption);
   void SetFont(const TFont& font);
+  void ApplyCaptionFont(const QString& caption);
   void AdjustSize();
 
   TFont font_;
+  TBounds designed_;
 };

@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -81,9 +82,17 @@ TSpinEdit::TSpinEdit(QWidget* parent, const TSettings& settings)
   connect(this, &QLineEdit::textEdited, this, [this] { changeIsUndoable_ = true; });
   connect(this, &QLineEdit::textChanged, this, [this] {
     KeepOneUndoLevel();
-    FireEvent(onChange_, this);
+    TextChanged();
   });
   connect(this, &TSpinEdit::KeyRefused, this, [] { QApplication::beep(); });
+}
+
+void TSpinEdit::TextChanged() {
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+  }
+  FireEvent(onChange_, this);
 }
 
 QToolButton* TSpinEdit::MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta) {
@@ -188,8 +197,27 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   emit KeyRefused();
 }
 
+// The classic box is left only when the focus goes to another control of its window: a window
+// that is deactivated or minimised keeps its focused control, and so does one whose context menu
+// opens. Qt sends a focus-out for each of these, with the new focus (if any) already set.
+bool TSpinEdit::LeavesForAnotherControl(const QFocusEvent& event) const {
+  switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      return false;
+    default:
+      break;
+  }
+  const QWidget* next = QApplication::focusWidget();
+  return next && next != this && next->window() == window();
+}
+
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  if (!LeavesForAnotherControl(*event)) {
+    return;
+  }
   // Text that does not convert is left as it stands.
   if (const auto value = ReadWholeNumber(text());
       value && (*value < minValue_ || *value > maxValue_)) {

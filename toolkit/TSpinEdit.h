@@ -17,7 +17,8 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text);
 
 // An edit box with an up and a down arrow button. The text is the state: Value reads it, never
 // clamped; the arrows and the Up and Down keys step from the value read, within
-// MinValue..MaxValue; leaving the box clamps a number outside that range. Typed characters are
+// MinValue..MaxValue; moving the focus to another control of the window clamps a number outside
+// that range, while the window's losing the activation does not. Typed characters are
 // limited to digits, signs, the decimal separator and control keys; others are refused with a
 // beep. OnChange follows every change of the text. Like the classic edit box it keeps one level
 // of undo: Ctrl+Z undoes the last change made in the box (and, pressed again, redoes it); the
@@ -40,6 +41,8 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   std::int32_t Value() const;
   void SetValue(std::int32_t value);
   std::int32_t MinValue() const { return minValue_; }
+  std::int32_t MaxValue() const { return maxValue_; }
+  std::int32_t Increment() const { return increment_; }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
   QToolButton& UpButton() const { return *upButton_; }
@@ -59,6 +62,8 @@ class TSpinEdit : public QLineEdit, public TWinControl {
 
  private:
   bool IsAcceptedKey(const QKeyEvent& event) const;
+  bool LeavesForAnotherControl(const QFocusEvent& event) const;
+  void TextChanged();
   void AdjustHeight();
   void Step(std::int32_t delta);
   void ArrowPressed(std::int32_t delta);

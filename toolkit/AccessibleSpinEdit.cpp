@@ -1,0 +1,172 @@
+#include "AccessibleSpinEdit.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Accessibility.h"
+#include "TSpinEdit.h"
+
+AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::SpinBox) {}
+
+TSpinEdit& AccessibleSpinEdit::Edit() const {
+  return static_cast<TSpinEdit&>(*widget());
+}
+
+void* AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType type) {
+  switch (type) {
+    case QAccessible::ValueInterface:
+      return static_cast<QAccessibleValueInterface*>(this);
+    case QAccessible::TextInterface:
+      return static_cast<QAccessibleTextInterface*>(this);
+    case QAccessible::EditableTextInterface:
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    default:
+      return QAccessibleWidget::interface_cast(type);
+  }
+}
+
+QString AccessibleSpinEdit::text(QAccessible::Text type) const {
+  if (type == QAccessible::Value) {
+    return Edit().text();
+  }
+  return QAccessibleWidget::text(type);
+}
+
+void AccessibleSpinEdit::setText(QAccessible::Text type, const QString& text) {
+  if (type == QAccessible::Value) {
+    Edit().setText(text);
+    return;
+  }
+  QAccessibleWidget::setText(type, text);
+}
+
+QAccessible::State AccessibleSpinEdit::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.editable = true;
+  state.selectableText = true;
+  return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleSpinEdit::relations(
+    QAccessible::Relation match) const {
+  auto result = QAccessibleWidget::relations(match);
+  if (QWidget* label = AccessibleLabel(*widget()); label && (match & QAccessible::Label)) {
+    result.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+  }
+  return result;
+}
+
+QVariant AccessibleSpinEdit::currentValue() const {
+  return Edit().Value();
+}
+
+void AccessibleSpinEdit::setCurrentValue(const QVariant& value) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  const double number =
+      std::clamp(std::round(value.toDouble()), double{Limits::min()}, double{Limits::max()});
+  Edit().SetValue(static_cast<std::int32_t>(number));
+}
+
+QVariant AccessibleSpinEdit::maximumValue() const {
+  return Edit().MaxValue();
+}
+
+QVariant AccessibleSpinEdit::minimumValue() const {
+  return Edit().MinValue();
+}
+
+QVariant AccessibleSpinEdit::minimumStepSize() const {
+  return Edit().Increment();
+}
+
+void AccessibleSpinEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = 0;
+  if (selectionIndex == 0 && Edit().hasSelectedText()) {
+    *startOffset = Edit().selectionStart();
+    *endOffset = Edit().selectionEnd();
+  }
+}
+
+int AccessibleSpinEdit::selectionCount() const {
+  return Edit().hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleSpinEdit::addSelection(int startOffset, int endOffset) {
+  setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleSpinEdit::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0) {
+    Edit().deselect();
+  }
+}
+
+void AccessibleSpinEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex == 0) {
+    Edit().setSelection(startOffset, endOffset - startOffset);
+  }
+}
+
+int AccessibleSpinEdit::cursorPosition() const {
+  return Edit().cursorPosition();
+}
+
+void AccessibleSpinEdit::setCursorPosition(int position) {
+  Edit().setCursorPosition(position);
+}
+
+QString AccessibleSpinEdit::text(int startOffset, int endOffset) const {
+  return Edit().text().mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleSpinEdit::characterCount() const {
+  return static_cast<int>(Edit().text().size());
+}
+
+// Measured from the cursor, the one place in the text that QLineEdit tells.
+QRect AccessibleSpinEdit::characterRect(int offset) const {
+  const QString text = Edit().text();
+  if (offset < 0 || offset >= text.size()) {
+    return {};
+  }
+  const QFontMetrics metrics = Edit().fontMetrics();
+  const QRect cursor = Edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int left = cursor.center().x() -
+                   metrics.horizontalAdvance(text.left(Edit().cursorPosition())) +
+                   metrics.horizontalAdvance(text.left(offset));
+  return {Edit().mapToGlobal(QPoint(left, cursor.top())),
+          QSize(metrics.horizontalAdvance(text.at(offset)), cursor.height())};
+}
+
+int AccessibleSpinEdit::offsetAtPoint(const QPoint& point) const {
+  return Edit().cursorPositionAt(Edit().mapFromGlobal(point));
+}
+
+void AccessibleSpinEdit::scrollToSubstring(int startIndex, int /*endIndex*/) {
+  Edit().setCursorPosition(startIndex);
+}
+
+QString AccessibleSpinEdit::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = characterCount();
+  return {};
+}
+
+void AccessibleSpinEdit::deleteText(int startOffset, int endOffset) {
+  replaceText(startOffset, endOffset, {});
+}
+
+void AccessibleSpinEdit::insertText(int offset, const QString& text) {
+  replaceText(offset, offset, text);
+}
+
+// Like pasted text, text put in by assistive technology is not filtered.
+void AccessibleSpinEdit::replaceText(int startOffset, int endOffset, const QString& text) {
+  QString replaced = Edit().text();
+  replaced.replace(startOffset, endOffset - startOffset, text);
+  Edit().setText(replaced);
+}
