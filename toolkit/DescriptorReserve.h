@@ -3,11 +3,10 @@
 #include <vector>
 
 // Qt cannot fail gracefully when it runs out of file descriptors: a worker thread that cannot
-// get its wakeup descriptor aborts the process (Qt's painting starts such threads again after
-// they have idled), and a window whose shared-memory segment cannot be received waits for ever.
-// So the component layer keeps a few descriptors for Qt: its own components take one only while
-// that many others stay free, and the application holds them through Qt's start-up, so that
-// start-up cannot use them up either.
+// get its wakeup descriptor aborts the process, and Qt's painting starts such threads again
+// after they have idled. So the component layer keeps a few descriptors for Qt: its own components
+// take one only while that many others stay free, and the application holds them through Qt's
+// start-up, so that start-up cannot use them up either.
 inline constexpr int DescriptorReserve = 10;
 
 // Whether a component may take a descriptor of its own now: true while, beside that one, the
