@@ -145,8 +145,9 @@ QFont FittingFont(const TFont& font, const QString& caption, int width) {
                                                                              : substitute;
 }
 
-void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole) {
-  widget.setFont(ToQFont(font));
+void ApplyFont(QWidget& widget, const QFont& face, const TFont& font,
+               QPalette::ColorRole textRole) {
+  widget.setFont(face);
   QPalette palette = widget.palette();
   palette.setColor(textRole, ToQColor(font.Color));
   widget.setPalette(palette);

@@ -53,8 +53,9 @@ QFont ToQFont(const TFont& font);
 // free substitutes draw bold text wider than the classic font did.
 QFont FittingFont(const TFont& font, const QString& caption, int width);
 
-// Gives a widget the font, with its colour in the palette role the widget draws its text in.
-void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
+// Gives a widget the face, with the font's colour in the palette role the widget draws its text
+// in.
+void ApplyFont(QWidget& widget, const QFont& face, const TFont& font, QPalette::ColorRole textRole);
 
 // The text height of a font: the height of the text "0" drawn in it.
 int TextHeight(const TFont& font);

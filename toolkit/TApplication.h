@@ -29,6 +29,9 @@ class TApplication : private TDescriptorReserve, public QApplication {
   template <class Form>
   void CreateForm(Form*& reference) {
     auto form = std::make_unique<Form>();
+    // Taskbars and pagers that show icon names show the application's title, as the classic
+    // taskbar button does.
+    form->setWindowIconText(title_);
     reference = form.get();
     forms_.push_back(std::move(form));
   }

@@ -20,7 +20,7 @@ void TButton::SetCaption(std::string_view caption) {
 
 void TButton::SetFont(const TFont& font) {
   font_ = font;
-  ApplyFont(*this, font_, QPalette::ButtonText);
+  ApplyFont(*this, ToQFont(font_), font_, QPalette::ButtonText);
 }
 
 // A focused classic push button is pressed by Enter, the keypad's too, as well as by Space,

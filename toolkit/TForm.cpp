@@ -8,18 +8,12 @@
 #include <cmath>
 
 #include "Scaling.h"
-#include "TApplication.h"
 
 namespace {
 
 int ScreenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
-
-QString ApplicationTitle() {
-  const TApplication* application = TApplication::Instance();
-  return application ? application->Title() : QString();
 }
 
 }  // namespace
@@ -31,9 +25,6 @@ TForm::TForm()
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
   setWidget(clientArea_);
-  // Taskbars and pagers that show icon names show the application's title, as the classic
-  // taskbar button does.
-  setWindowIconText(ApplicationTitle());
 }
 
 void TForm::ApplySettings(const TSettings& settings) {

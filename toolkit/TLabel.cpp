@@ -31,8 +31,7 @@ void TLabel::ChangeScale(int m, int d, int screenDpi) {
 
 // The font's colour, in the face that keeps the caption within the width it was designed in.
 void TLabel::ApplyCaptionFont(const QString& caption) {
-  ApplyFont(*this, font_, QPalette::WindowText);
-  setFont(FittingFont(font_, caption, designed_.Width));
+  ApplyFont(*this, FittingFont(font_, caption, designed_.Width), font_, QPalette::WindowText);
 }
 
 void TLabel::AdjustSize() {
