@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -17,28 +17,36 @@ class TTestForm : public TForm {
   TScrollBar* Bar = nullptr;
   TButton* First = nullptr;
   TLabel* Caption = nullptr;
+  TSpinEdit* Edit = nullptr;
   std::vector<std::string> Events;
 
   void BarChange(TObject*) { Events.push_back("BarChange " + std::to_string(Bar->Position())); }
+  void EditChange(TObject*) { Events.push_back("EditChange " + Edit->text().toStdString()); }
   void FirstClick(TObject*) { Events.push_back("FirstClick"); }
   void FormCreate(TObject*) { Events.push_back("FormCreate"); }
 };
 
-constinit const TFormLayout<TTestForm, 4> TestLayout{
+// A bar that moves from 0 to 4 and a box whose text becomes "3" as they are made.
+constinit const TControlEntry<TTestForm> TestControls[] = {
+    TEventEntry<TTestForm, TButton>{&TTestForm::Last, "Last", {{10, 90, 75, 25}, "Last", {}, 2}},
+    TEventEntry<TTestForm, TScrollBar>{
+        &TTestForm::Bar,
+        "Bar",
+        {.Bounds = {10, 50, 121, 16}, .Min = 1, .Max = 9, .Position = 4, .TabOrder = 1},
+        &TTestForm::BarChange},
+    TEventEntry<TTestForm, TButton>{
+        &TTestForm::First, "First", {{10, 10, 75, 25}, "First", {}, 0}, &TTestForm::FirstClick},
+    TEntry<TTestForm, TLabel>{&TTestForm::Caption, "Caption", {{100, 10, 0, 13}, "Caption", {}}},
+    TEventEntry<TTestForm, TSpinEdit>{&TTestForm::Edit,
+                                      "Edit",
+                                      {.Bounds = {150, 50, 41, 22}, .Value = 3, .TabOrder = 3},
+                                      &TTestForm::EditChange},
+};
+
+constinit const TFormLayout<TTestForm> TestLayout{
     .Settings = {.Caption = "Test", .Bounds = {0, 0, 300, 200}},
     .OnCreate = &TTestForm::FormCreate,
-    .Controls = {{
-        TEntry<TTestForm, TButton>{&TTestForm::Last, "Last", {{10, 90, 75, 25}, "Last", {}, 2}},
-        TEntry<TTestForm, TScrollBar>{
-            &TTestForm::Bar,
-            "Bar",
-            {.Bounds = {10, 50, 121, 16}, .Min = 1, .Max = 9, .Position = 4, .TabOrder = 1},
-            &TTestForm::BarChange},
-        TEntry<TTestForm, TButton>{
-            &TTestForm::First, "First", {{10, 10, 75, 25}, "First", {}, 0}, &TTestForm::FirstClick},
-        TEntry<TTestForm, TLabel>{
-            &TTestForm::Caption, "Caption", {{100, 10, 0, 13}, "Caption", {}}},
-    }},
+    .Controls = TestControls,
 };
 
 // The next widget that Tab moves to: widgets that take no focus stay in Qt's chain but are passed.
@@ -57,7 +65,8 @@ class Loading : public testing::Test {
 };
 
 TEST_F(Loading, FillsTheFieldsWithNamedControlsOnTheClientArea) {
-  for (QWidget* control : std::initializer_list<QWidget*>{form.Last, form.Bar, form.First}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form.Last, form.Bar, form.First, form.Caption, form.Edit}) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget(), &form.ClientArea());
   }
@@ -67,17 +76,21 @@ TEST_F(Loading, FillsTheFieldsWithNamedControlsOnTheClientArea) {
 }
 
 TEST_F(Loading, RunsNoHandlerUntilTheLayoutIsCompleteThenOnCreate) {
-  // The bar's move from 0 to 4 happened before its handler was attached.
+  // The bar's move from 0 to 4 and the box's "3" happened before their handlers were attached.
+  EXPECT_EQ(form.Edit->text(), "3");
   EXPECT_EQ(form.Events, (std::vector<std::string>{"FormCreate"}));
   form.Bar->SetPosition(5);
   form.First->click();
-  EXPECT_EQ(form.Events, (std::vector<std::string>{"FormCreate", "BarChange 5", "FirstClick"}));
+  QTest::keyClick(form.Edit, Qt::Key_Up);
+  EXPECT_EQ(form.Events,
+            (std::vector<std::string>{"FormCreate", "BarChange 5", "FirstClick", "EditChange 4"}));
 }
 
 TEST_F(Loading, ChainsTheTabStopsByTheirTabOrderNotTheirCreationOrder) {
   EXPECT_EQ(NextTabStop(form.First), form.Bar);
   EXPECT_EQ(NextTabStop(form.Bar), form.Last);
-  EXPECT_EQ(NextTabStop(form.Last), form.First);
+  EXPECT_EQ(NextTabStop(form.Last), form.Edit);
+  EXPECT_EQ(NextTabStop(form.Edit), form.First);
   EXPECT_EQ(form.Caption->focusPolicy(), Qt::NoFocus);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// A form's layout as data: the form's settings, then one entry per control in creation order,
-// each naming the form's field that will hold the control, its settings and, for a control with
-// an event, the form's handler, attached once the values are in place, so that no handler runs
-// while the layout is loaded. A windowless control names the panel it is drawn on instead.
+// A form's layout as data: the form's settings and its OnCreate handler, then one entry per
+// control in creation order. An entry names the form's field that will hold the control, the
+// control's name and its settings; a control with an event names the form's handler for it too,
+// and a windowless shape the panel it is drawn on. Each control is made with its values before
+// its handler is attached, so that no handler runs while the layout is loaded.
 
-#include <array>
-#include <type_traits>
+#include <span>
 #include <variant>
 
 #include "TButton.h"
@@ -21,92 +21,108 @@
 template <class Form>
 using THandler = void (Form::*)(TObject* Sender);
 
+// A control without an event, on the form's client area.
 template <class Form, class Control>
 struct TEntry {
+  Control* Form::*Field;
+  const char* Name;
+  typename Control::TSettings Settings;
+};
+
+// A control with its one event, on the form's client area (a timer: owned by the form).
+template <class Form, class Control>
+struct TEventEntry {
   Control* Form::*Field;
   const char* Name;
   typename Control::TSettings Settings;
   THandler<Form> Handler = nullptr;
 };
 
+// A windowless shape, drawn on one of the form's panels.
 template <class Form>
-struct TEntry<Form, TShape> {
+struct TShapeEntry {
   TShape* Form::*Field;
   const char* Name;
-  TPanel* Form::*Parent;
+  TPanel* Form::*Panel;
   TShape::TSettings Settings;
 };
 
+// The kinds of entry one table may hold.
 template <class Form>
-using TControlEntry =
-    std::variant<TEntry<Form, TLabel>, TEntry<Form, TButton>, TEntry<Form, TPanel>,
-                 TEntry<Form, TShape>, TEntry<Form, TScrollBar>, TEntry<Form, TSpinEdit>,
-                 TEntry<Form, TTimer>>;
+using TControlEntry = std::variant<TEntry<Form, TLabel>, TEntry<Form, TPanel>, TShapeEntry<Form>,
+                                   TEventEntry<Form, TButton>, TEventEntry<Form, TScrollBar>,
+                                   TEventEntry<Form, TSpinEdit>, TEventEntry<Form, TTimer>>;
 
-template <class Form, std::size_t N>
+template <class Form>
 struct TFormLayout {
   TForm::TSettings Settings;
   THandler<Form> OnCreate = nullptr;
-  std::array<TControlEntry<Form>, N> Controls;
+  std::span<const TControlEntry<Form>> Controls;
 };
 
 namespace layout {
 
-// The one event of each kind of control that has one.
-template <class Control>
-constexpr auto EventOf = nullptr;
-template <>
-constexpr auto EventOf<TButton> = &TButton::SetOnClick;
-template <>
-constexpr auto EventOf<TScrollBar> = &TScrollBar::SetOnChange;
-template <>
-constexpr auto EventOf<TSpinEdit> = &TSpinEdit::SetOnChange;
-template <>
-constexpr auto EventOf<TTimer> = &TTimer::SetOnTimer;
+// How each kind of control takes its one handler.
+inline void SetEvent(TButton& button, TNotifyEvent handler) {
+  button.SetOnClick(std::move(handler));
+}
+inline void SetEvent(TScrollBar& bar, TNotifyEvent handler) {
+  bar.SetOnChange(std::move(handler));
+}
+inline void SetEvent(TSpinEdit& edit, TNotifyEvent handler) {
+  edit.SetOnChange(std::move(handler));
+}
+inline void SetEvent(TTimer& timer, TNotifyEvent handler) {
+  timer.SetOnTimer(std::move(handler));
+}
 
 template <class Form>
 TNotifyEvent Bound(Form& form, THandler<Form> handler) {
   return [&form, handler](TObject* sender) { (form.*handler)(sender); };
 }
 
+// A control is scaled with its form and takes its place in the tab order; a timer is no control.
+inline void Register(TForm& form, TControl& control) {
+  form.AddControl(control);
+}
+inline void Register(TForm& /*form*/, TTimer& /*timer*/) {}
+
+// Names the new control (owned by its parent), puts it in its field and registers it.
 template <class Form, class Control>
-QWidget& ParentOf(Form& form, const TEntry<Form, Control>& entry) {
-  if constexpr (std::is_same_v<Control, TShape>) {
-    return *(form.*entry.Parent);
-  } else {
-    return form.ClientArea();
+Control& Place(Form& form, Control* Form::*field, const char* name, Control* control) {
+  control->setObjectName(QString::fromLatin1(name));
+  form.*field = control;
+  Register(form, *control);
+  return *control;
+}
+
+template <class Form, class Control>
+void Load(Form& form, const TEntry<Form, Control>& entry) {
+  Place(form, entry.Field, entry.Name, new Control(&form.ClientArea(), entry.Settings));
+}
+
+template <class Form, class Control>
+void Load(Form& form, const TEventEntry<Form, Control>& entry) {
+  Control& control =
+      Place(form, entry.Field, entry.Name, new Control(&form.ClientArea(), entry.Settings));
+  if (entry.Handler) {
+    SetEvent(control, Bound(form, entry.Handler));
   }
 }
 
-// Creates the control (owned by its parent) with its values, then attaches its handler.
-template <class Form, class Control>
-Control& Create(Form& form, const TEntry<Form, Control>& entry) {
-  auto* control = new Control(&ParentOf(form, entry), entry.Settings);
-  control->setObjectName(QString::fromLatin1(entry.Name));
-  form.*entry.Field = control;
-  if constexpr (!std::is_null_pointer_v<decltype(EventOf<Control>)>) {
-    if (entry.Handler) {
-      (control->*EventOf<Control>)(Bound(form, entry.Handler));
-    }
-  }
-  return *control;
+template <class Form>
+void Load(Form& form, const TShapeEntry<Form>& entry) {
+  Place(form, entry.Field, entry.Name, new TShape(form.*entry.Panel, entry.Settings));
 }
 
 }  // namespace layout
 
 // Builds the layout into form, then runs its OnCreate handler.
-template <class Form, std::size_t N>
-void LoadLayout(Form& form, const TFormLayout<Form, N>& layout) {
+template <class Form>
+void LoadLayout(Form& form, const TFormLayout<Form>& layout) {
   form.ApplySettings(layout.Settings);
   for (const TControlEntry<Form>& entry : layout.Controls) {
-    std::visit(
-        [&form](const auto& e) {
-          auto& control = layout::Create(form, e);
-          if constexpr (std::is_base_of_v<TControl, std::remove_reference_t<decltype(control)>>) {
-            form.AddControl(control);
-          }
-        },
-        entry);
+    std::visit([&form](const auto& kind) { layout::Load(form, kind); }, entry);
   }
   form.Loaded();
   if (layout.OnCreate) {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <QScrollArea>
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "Graphics.h"
 #include "TControl.h"
-
-template <class Form, std::size_t N>
-struct TFormLayout;
 
 // A top-level window whose client area scrolls: controls keep their places and sizes whatever
 // the window's size, and a scroll bar shows on an axis only while the client area is smaller
@@ -34,16 +30,13 @@ class TForm : public QScrollArea {
 
   void Show();
 
- protected:
-  template <class Form, std::size_t N>
-  friend void LoadLayout(Form& form, const TFormLayout<Form, N>& layout);
-
-  // Loading, in order: the form's own settings, then each control (registered here as it is
-  // made), then Loaded, which scales and chains the tab order.
+  // Loading, as LoadLayout does it from data: the form's own settings, then each control
+  // (registered here as it is made), then Loaded, which scales and chains the tab order.
   void ApplySettings(const TSettings& settings);
   void AddControl(TControl& control) { controls_.push_back(&control); }
   void Loaded();
 
+ protected:
   bool event(QEvent* event) override;
 
  private:

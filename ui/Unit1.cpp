@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <cstdlib>
+
 #include "Unit1Accessibility.h"
 
 TForm1* Form1 = nullptr;
@@ -64,7 +66,13 @@ void TForm1::SpinEdit4Change(TObject* /*Sender*/) {
 }
 
 TShape& TForm1::ShapeOf(motion::TShapeId shape) const {
-  return shape == motion::TShapeId::Shape1 ? *Shape1 : *Shape2;
+  switch (shape) {
+    case motion::TShapeId::Shape1:
+      return *Shape1;
+    case motion::TShapeId::Shape2:
+      return *Shape2;
+  }
+  std::abort();  // not a shape of this window
 }
 
 TBounds TForm1::FieldBounds() const {

@@ -64,7 +64,7 @@ class TForm1 : public TForm, private motion::TWindow {
   void SetBrushColor(motion::TShapeId shape, TColor color) override;
 };
 
-extern const TFormLayout<TForm1, 17> Form1Layout;
+extern const TFormLayout<TForm1> Form1Layout;
 
 // The one window and the one set of steps, for the life of the program.
 extern TForm1* Form1;

@@ -4,6 +4,8 @@
 // changed only by the rules. The one stand-in for the window in the tests of the rules, the
 // fuzzer and the benchmarks.
 
+#include <cstdlib>
+
 #include "Motion.h"
 
 class PlainWindow : public motion::TWindow {
@@ -15,17 +17,30 @@ class PlainWindow : public motion::TWindow {
   TColor Shape2Color = clBlue;
 
   TBounds FieldBounds() const override { return Field; }
-  TBounds Bounds(motion::TShapeId shape) const override {
-    return shape == motion::TShapeId::Shape1 ? Shape1 : Shape2;
+  TBounds Bounds(motion::TShapeId shape) const override { return this->*FieldsOf(shape).Box; }
+  void SetLeft(motion::TShapeId shape, std::int32_t left) override {
+    (this->*FieldsOf(shape).Box).Left = left;
   }
-  void SetLeft(motion::TShapeId shape, std::int32_t left) override { Box(shape).Left = left; }
-  void SetTop(motion::TShapeId shape, std::int32_t top) override { Box(shape).Top = top; }
+  void SetTop(motion::TShapeId shape, std::int32_t top) override {
+    (this->*FieldsOf(shape).Box).Top = top;
+  }
   void SetBrushColor(motion::TShapeId shape, TColor color) override {
-    (shape == motion::TShapeId::Shape1 ? Shape1Color : Shape2Color) = color;
+    this->*FieldsOf(shape).Color = color;
   }
 
  private:
-  TBounds& Box(motion::TShapeId shape) {
-    return shape == motion::TShapeId::Shape1 ? Shape1 : Shape2;
+  struct TShapeFields {
+    TBounds PlainWindow::*Box;
+    TColor PlainWindow::*Color;
+  };
+
+  static TShapeFields FieldsOf(motion::TShapeId shape) {
+    switch (shape) {
+      case motion::TShapeId::Shape1:
+        return {&PlainWindow::Shape1, &PlainWindow::Shape1Color};
+      case motion::TShapeId::Shape2:
+        return {&PlainWindow::Shape2, &PlainWindow::Shape2Color};
+    }
+    std::abort();  // not a shape of this window
   }
 };
