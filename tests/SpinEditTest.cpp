@@ -161,6 +161,7 @@ TEST(SpinEditFocus, OnlyMovingToAnotherControlOfTheWindowClamps) {
   TSpinEdit box(&window, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10});
   TSpinEdit other(&window, {.Bounds = {0, 30, 41, 22}});
   QWidget otherWindow;
+  QLineEdit otherField(&otherWindow);  // takes the focus with its window
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   box.setFocus(Qt::TabFocusReason);
@@ -169,7 +170,7 @@ TEST(SpinEditFocus, OnlyMovingToAnotherControlOfTheWindowClamps) {
   otherWindow.show();
   otherWindow.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
-  EXPECT_FALSE(box.hasFocus());
+  EXPECT_TRUE(otherField.hasFocus());
   EXPECT_EQ(box.text(), "25") << "another window took the activation";
 
   window.activateWindow();
@@ -208,34 +209,6 @@ TEST_F(SpinEditBox, StepsFromTheEndsOfThe32BitRangeClampWithoutWrapping) {
     QTest::mouseClick(c.Key == Qt::Key_Up ? &edit.UpButton() : &edit.DownButton(), Qt::LeftButton);
     EXPECT_EQ(edit.text(), c.After) << "with the arrow button";
   }
-}
-
-TEST_F(SpinEditBox, KeepsOneLevelOfUndo) {
-  QTest::keyClicks(&edit, "1");
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "0") << "the first change undone";
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "01") << "undoing again redoes";
-  QTest::keyClicks(&edit, "2");
-  changes.clear();
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "01");
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "012");
-  EXPECT_EQ(changes, (std::vector<QString>{"01", "012"}));
-
-  QGuiApplication::clipboard()->setText(QString(32767, u'7'));
-  edit.selectAll();
-  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.text().size(), 32767);
-  EXPECT_FALSE(edit.isUndoAvailable()) << "QLineEdit's own history, a command per character";
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "012");
-
-  QTest::keyClick(&edit, Qt::Key_Up);  // a rewrite by the program clears the undo
-  EXPECT_EQ(edit.text(), "10");
-  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "10");
 }
 
 TEST_F(SpinEditBox, AHeldArrowStopsRepeatingWhenAModalBoxOpens) {

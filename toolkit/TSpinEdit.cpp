@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -78,10 +79,10 @@ TSpinEdit::TSpinEdit(QWidget* parent, const TSettings& settings)
   SetValue(settings.Value);
   SetTabOrder(settings.TabOrder);
   SetTabStop(true);
-  shownText_ = text();
-  connect(this, &QLineEdit::textEdited, this, [this] { changeIsUndoable_ = true; });
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    KeepOneUndoLevel();
+  undo_ = TUndoSlot(text());
+  // Qt's history tells the user's changes from the rest: setText clears it, an edit adds to it.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    undo_.Changed(text, isUndoAvailable());
     TextChanged();
   });
   connect(this, &TSpinEdit::KeyRefused, this, [] { QApplication::beep(); });
@@ -199,23 +200,16 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 
 // The classic box is left only when the focus goes to another control of its window: a window
 // that is deactivated or minimised keeps its focused control, and so does one whose context menu
-// opens. Qt sends a focus-out for each of these, with the new focus (if any) already set.
-bool TSpinEdit::LeavesForAnotherControl(const QFocusEvent& event) const {
-  switch (event.reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-      return false;
-    default:
-      break;
-  }
+// opens. Qt sends a focus-out for each of these, with the new focus (if any) already set: none,
+// one in another window, or still this box.
+bool TSpinEdit::LeavesForAnotherControl() const {
   const QWidget* next = QApplication::focusWidget();
   return next && next != this && next->window() == window();
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (!LeavesForAnotherControl(*event)) {
+  if (!LeavesForAnotherControl()) {
     return;
   }
   // Text that does not convert is left as it stands.
@@ -233,18 +227,23 @@ void TSpinEdit::resizeEvent(QResizeEvent* event) {
                            height() - upHeight);
 }
 
-// QLineEdit keeps every change for undo, a command per character inserted, and only a rewrite
-// by the program clears it: a long text pasted again and again would grow it without end. Its
-// history is dropped after every change, and the one level kept here instead.
-void TSpinEdit::KeepOneUndoLevel() {
-  undoText_ = changeIsUndoable_ ? std::optional(shownText_) : std::nullopt;
-  changeIsUndoable_ = false;
-  shownText_ = text();
+bool TSpinEdit::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  if (isUndoAvailable()) {
+    DropQtHistory();
+  }
+  return handled;
+}
+
+// QLineEdit keeps every change for undo, a command per character inserted, and only setText
+// clears it: a long text pasted again and again would grow it without end. So it is dropped
+// after each event that added to it, the text, cursor and selection kept.
+void TSpinEdit::DropQtHistory() {
   const int cursor = cursorPosition();
   const int start = selectionStart();
   const int length = selectionLength();
   const QSignalBlocker quiet(this);
-  setText(shownText_);  // the same text: only the history goes, with the cursor and selection
+  setText(text());
   if (length == 0) {
     setCursorPosition(cursor);
   } else if (cursor == start) {
@@ -254,12 +253,33 @@ void TSpinEdit::KeepOneUndoLevel() {
   }
 }
 
+// Put back as the user would type it, so that the slot keeps the undone text for the next undo.
 void TSpinEdit::Undo() {
-  if (!undoText_) {
-    return;
+  if (const std::optional<QString> before = undo_.Before()) {
+    selectAll();
+    insert(*before);
   }
-  const QString restored = *undoText_;
-  changeIsUndoable_ = true;  // so that undoing again redoes
-  setText(restored);
-  changeIsUndoable_ = false;
+}
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = ContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+// Qt's own menu, whose Undo and Redo work on Qt's history, which the box does not keep: its Undo
+// is made the box's, and its Redo, which no key of the box backs, goes. They are its first two
+// entries, known by place since Qt gives them no names but their translated texts.
+QMenu* TSpinEdit::ContextMenu() {
+  QMenu* menu = createStandardContextMenu();
+  if (isReadOnly()) {
+    return menu;
+  }
+  const QList<QAction*> entries = menu->actions();
+  QAction* undo = entries.at(0);
+  undo->disconnect(this);
+  undo->setEnabled(undo_.Before().has_value());
+  connect(undo, &QAction::triggered, this, &TSpinEdit::Undo);
+  delete entries.at(1);
+  return menu;
 }

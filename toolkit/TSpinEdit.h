@@ -9,11 +9,30 @@
 #include "TControl.h"
 #include "TNotifyEvent.h"
 
+class QMenu;
 class QToolButton;
 
 // The text of a spin edit read as a signed 32-bit whole number: an optional sign and decimal
 // digits, nothing else; nothing when it does not convert.
 std::optional<std::int32_t> ReadWholeNumber(QStringView text);
+
+// The classic edit box's one level of undo: the text before the last change the user made in the
+// box. Undoing is itself such a change, so that undoing again redoes; a change the user did not
+// make (the program's own rewrite) leaves nothing to undo.
+class TUndoSlot {
+ public:
+  explicit TUndoSlot(QString text) : shown_(std::move(text)) {}
+
+  void Changed(const QString& text, bool byUser) {
+    before_ = byUser ? std::optional(shown_) : std::nullopt;
+    shown_ = text;
+  }
+  const std::optional<QString>& Before() const { return before_; }
+
+ private:
+  QString shown_;
+  std::optional<QString> before_;
+};
 
 // An edit box with an up and a down arrow button. The text is the state: Value reads it, never
 // clamped; the arrows and the Up and Down keys step from the value read, within
@@ -21,8 +40,8 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text);
 // that range, while the window's losing the activation does not. Typed characters are
 // limited to digits, signs, the decimal separator and control keys; others are refused with a
 // beep. OnChange follows every change of the text. Like the classic edit box it keeps one level
-// of undo: Ctrl+Z undoes the last change made in the box (and, pressed again, redoes it); the
-// program's own rewrites clear it.
+// of undo: Ctrl+Z, or Undo in the context menu, undoes the last change made in the box (and,
+// again, redoes it); the program's own rewrites clear it. There is no other redo.
 class TSpinEdit : public QLineEdit, public TWinControl {
   Q_OBJECT
 
@@ -59,16 +78,19 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   bool IsAcceptedKey(const QKeyEvent& event) const;
-  bool LeavesForAnotherControl(const QFocusEvent& event) const;
+  bool LeavesForAnotherControl() const;
   void TextChanged();
   void AdjustHeight();
   void Step(std::int32_t delta);
   void ArrowPressed(std::int32_t delta);
   QToolButton* MakeArrowButton(Qt::ArrowType arrow, std::int32_t delta);
-  void KeepOneUndoLevel();
+  QMenu* ContextMenu();
+  void DropQtHistory();
   void Undo();
 
   std::int32_t minValue_;
@@ -77,7 +99,5 @@ class TSpinEdit : public QLineEdit, public TWinControl {
   TNotifyEvent onChange_;
   QToolButton* upButton_;
   QToolButton* downButton_;
-  std::optional<QString> undoText_;  // the text before the last change made in the box
-  QString shownText_;                // the text after the last change
-  bool changeIsUndoable_ = false;    // the change under way was made in the box
+  TUndoSlot undo_{QString()};
 };
