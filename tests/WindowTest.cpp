@@ -12,29 +12,28 @@
 
 namespace {
 
-// One row per control of the window as designed at 96 dpi; labels size themselves to their
-// captions, so their width is checked against their font instead.
+// Where the window's controls stand at 96 dpi and what they show; labels size themselves to
+// their captions, so their width is checked against their font instead.
 struct ControlRow {
   const char* Name;
   TBounds Bounds;
   const char* Caption;
-  int TabOrder;  // -1: not a tab stop
 };
 
 const ControlRow Rows[] = {
-    {"Label1", {400, 104, 0, 13}, "Шаг по горизонтали", -1},
-    {"Label2", {408, 160, 0, 13}, "Шаг по вертикали", -1},
-    {"Button1", {424, 32, 75, 25}, "Пуск", 0},
-    {"Button2", {424, 72, 75, 25}, "Стоп", 1},
-    {"Panel1", {16, 16, 369, 321}, "", -1},
-    {"Button3", {424, 232, 75, 25}, "Пуск", 3},
-    {"Button4", {424, 272, 75, 25}, "Стоп", 4},
-    {"ScrollBar1", {400, 8, 121, 16}, "", 5},
-    {"ScrollBar2", {400, 312, 121, 16}, "", 6},
-    {"SpinEdit1", {392, 128, 41, 22}, "0", 7},
-    {"SpinEdit2", {392, 184, 41, 22}, "0", 8},
-    {"SpinEdit3", {480, 128, 41, 22}, "0", 9},
-    {"SpinEdit4", {480, 184, 41, 22}, "0", 10},
+    {"Label1", {400, 104, 0, 13}, "Шаг по горизонтали"},
+    {"Label2", {408, 160, 0, 13}, "Шаг по вертикали"},
+    {"Button1", {424, 32, 75, 25}, "Пуск"},
+    {"Button2", {424, 72, 75, 25}, "Стоп"},
+    {"Panel1", {16, 16, 369, 321}, ""},
+    {"Button3", {424, 232, 75, 25}, "Пуск"},
+    {"Button4", {424, 272, 75, 25}, "Стоп"},
+    {"ScrollBar1", {400, 8, 121, 16}, ""},
+    {"ScrollBar2", {400, 312, 121, 16}, ""},
+    {"SpinEdit1", {392, 128, 41, 22}, "0"},
+    {"SpinEdit2", {392, 184, 41, 22}, "0"},
+    {"SpinEdit3", {480, 128, 41, 22}, "0"},
+    {"SpinEdit4", {480, 184, 41, 22}, "0"},
 };
 
 QString CaptionOf(const QWidget& widget) {
@@ -70,7 +69,6 @@ TEST_F(Window, ControlsStandWhereTheLayoutPutsThem) {
       EXPECT_EQ(widget->size(), widget->sizeHint());
     }
     EXPECT_EQ(CaptionOf(*widget), QString::fromUtf8(row.Caption));
-    EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, row.TabOrder >= 0);
   }
 }
 
@@ -81,28 +79,6 @@ TEST_F(Window, ShapesLieInTheFieldAsDesigned) {
   EXPECT_EQ(form.Shape2->BoundsRect(), (TBounds{88, 128, 49, 33}));
   EXPECT_EQ(form.Shape1->Brush().Color(), clFuchsia);
   EXPECT_EQ(form.Shape2->Brush().Color(), clBlue);
-}
-
-TEST_F(Window, TabOrderRunsThroughTheTabStopsInTheirOrder) {
-  std::vector<std::string> expected;
-  for (const ControlRow& row : Rows) {
-    if (row.TabOrder >= 0) {
-      expected.resize(std::max<std::size_t>(expected.size(), row.TabOrder + 1));
-      expected[row.TabOrder] = row.Name;
-    }
-  }
-  std::erase(expected, std::string());
-
-  std::vector<std::string> chain;
-  QWidget* widget = form.Button1;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    chain.push_back(widget->objectName().toStdString());
-    do {
-      widget = widget->nextInFocusChain();
-    } while (widget->focusPolicy() == Qt::NoFocus || !form.isAncestorOf(widget));
-  }
-  EXPECT_EQ(chain, expected);
-  EXPECT_EQ(widget, form.Button1) << "the chain closes on itself";
 }
 
 TEST_F(Window, FormHasItsCaptionColourAndFonts) {
@@ -216,6 +192,28 @@ TEST(ClickFocus, AClickOnAButtonGivesItTheFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QTest::mouseClick(form.Button4, Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), form.Button4);
+}
+
+// Tab from Button1 visits the tab stops in the design's order and comes back round; the labels
+// and the field are never visited. Backtab goes the same way back.
+TEST(TabOrder, TabVisitsTheTabStopsInTheirOrderAndBacktabReturns) {
+  const std::vector<std::string> designed = {"Button1",    "Button2",    "Button3",   "Button4",
+                                             "ScrollBar1", "ScrollBar2", "SpinEdit1", "SpinEdit2",
+                                             "SpinEdit3",  "SpinEdit4",  "Button1"};
+  TForm1 form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_EQ(QApplication::focusWidget(), form.Button1);
+  const auto walk = [&designed](Qt::Key key) {
+    std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
+    for (std::size_t i = 1; i < designed.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    return visited;
+  };
+  EXPECT_EQ(walk(Qt::Key_Tab), designed);
+  EXPECT_EQ(walk(Qt::Key_Backtab), std::vector<std::string>(designed.rbegin(), designed.rend()));
 }
 
 struct TitleCase {

@@ -46,21 +46,52 @@ TEST_F(Wiring, OnlyTimer2MovesShape2AloneAndChangesNoColour) {
   EXPECT_EQ(form.Shape2->Brush().Color(), clBlue);
 }
 
-TEST_F(Wiring, ScrollBarsSetTheirTimersIntervals) {
-  form.ScrollBar2->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form.ScrollBar2, Qt::Key_End);
-  EXPECT_EQ(form.Timer2->Interval(), 500u);
-  EXPECT_FALSE(form.Timer2->Running()) << "a stopped timer only stores its interval";
-  QTest::keyClick(form.ScrollBar2, Qt::Key_Left);
-  EXPECT_EQ(form.Timer2->Interval(), 499u);
-  QTest::keyClick(form.ScrollBar2, Qt::Key_Home);
-  EXPECT_EQ(form.Timer2->Interval(), 1u);
-  EXPECT_EQ(form.Timer1->Interval(), 10u) << "the other timer keeps its interval";
+// Each bar with the timer it sets, the timer it must leave alone and its timer's "Пуск".
+struct BarCase {
+  const char* Name;
+  TScrollBar* TForm1::*Bar;
+  TTimer* TForm1::*Timer;
+  TTimer* TForm1::*OtherTimer;
+  TButton* TForm1::*Start;
+  TShape* TForm1::*Shape;
+};
 
-  Click(form.Button3);
-  EXPECT_TRUE(form.Timer2->Running());
-  ASSERT_TRUE(WaitForMoves(*form.Shape2, 20));
+void PrintTo(const BarCase& c, std::ostream* out) {
+  *out << c.Name;
 }
+
+class ScrollBarWiring : public Wiring, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(ScrollBarWiring, SetsItsOwnTimersIntervalToItsPosition) {
+  const BarCase& c = GetParam();
+  TScrollBar* bar = form.*c.Bar;
+  TTimer* timer = form.*c.Timer;
+  TTimer* other = form.*c.OtherTimer;
+  bar->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(bar, Qt::Key_End);
+  EXPECT_EQ(timer->Interval(), 500u);
+  EXPECT_FALSE(timer->Running()) << "a stopped timer only stores its interval";
+  QTest::keyClick(bar, Qt::Key_Left);
+  EXPECT_EQ(timer->Interval(), 499u);
+  QTest::keyClick(bar, Qt::Key_Home);
+  EXPECT_EQ(timer->Interval(), 1u);
+  QTest::keyClick(bar, Qt::Key_Right);
+  QTest::keyClick(bar, Qt::Key_Right);
+  EXPECT_EQ(timer->Interval(), 3u) << "the bar's own position, not the other bar's";
+  EXPECT_EQ(other->Interval(), 10u) << "the other timer keeps its interval";
+
+  Click(form.*c.Start);
+  EXPECT_TRUE(timer->Running());
+  ASSERT_TRUE(WaitForMoves(*(form.*c.Shape), 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, ScrollBarWiring,
+    testing::Values(BarCase{"ScrollBar1", &TForm1::ScrollBar1, &TForm1::Timer1, &TForm1::Timer2,
+                            &TForm1::Button1, &TForm1::Shape1},
+                    BarCase{"ScrollBar2", &TForm1::ScrollBar2, &TForm1::Timer2, &TForm1::Timer1,
+                            &TForm1::Button3, &TForm1::Shape2}),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.Name); });
 
 // Keys typed into SpinEdit1 after tabbing into it, and what they do to its step.
 struct TypingCase {
