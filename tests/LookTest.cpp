@@ -109,4 +109,54 @@ TEST(Captions, AFittingCaptionKeepsTheSubstitute) {
             "DejaVu Sans Condensed");
 }
 
+// Each bar and the tab stop before it.
+struct FocusCase {
+  const char* Name;
+  TScrollBar* TForm1::*Bar;
+  QWidget* (*Before)(const TForm1& form);
+};
+
+// Where two pictures of the same size differ.
+QRegion Difference(const QImage& a, const QImage& b) {
+  QRegion differ;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        differ += QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return differ;
+}
+
+// Tabbed into, a bar shows its focus, and the focus leaving it changes only the bar's pixels.
+TEST(FocusLook, AFocusedScrollBarLooksFocusedAndNothingElseChanges) {
+  const FocusCase cases[] = {
+      {"ScrollBar1", &TForm1::ScrollBar1,
+       [](const TForm1& form) -> QWidget* { return form.Button4; }},
+      {"ScrollBar2", &TForm1::ScrollBar2,
+       [](const TForm1& form) -> QWidget* { return form.ScrollBar1; }},
+  };
+  TForm1 form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScrollBar* bar = form.*c.Bar;
+    c.Before(form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c.Before(form), Qt::Key_Tab);
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage focused = form.grab().toImage();
+    bar->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    const QImage unfocused = form.grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+
+    const QRegion differ = Difference(focused, unfocused);
+    EXPECT_FALSE(differ.isEmpty()) << "the focus shows";
+    const QRect barArea(bar->mapTo(&form, QPoint(0, 0)), bar->size());
+    EXPECT_EQ(differ.subtracted(barArea), QRegion()) << "nothing but the bar changes";
+  }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "PressGuard.h"
 
@@ -46,6 +49,25 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
+}
+
+// The style draws no focus on a scroll bar, so that a keyboard user would not see where the focus
+// is; the classic control marks its thumb, here with the dotted rectangle that other classic
+// controls draw, one pixel apart, inside the thumb's edge.
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) {
+    return;
+  }
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  QPainter painter(this);
+  QPen dotted(palette().color(QPalette::WindowText), 1);
+  dotted.setDashPattern({1, 1});
+  painter.setPen(dotted);
+  painter.drawRect(thumb.adjusted(2, 2, -3, -3));
 }
 
 // The auto-repeat runs on the slider's timer; each repeat first makes sure the press still holds.

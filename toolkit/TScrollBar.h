@@ -9,7 +9,8 @@
 // classic control and answers the keys as it does: Left and Up step back, Right and Down step
 // on, Page Up and Page Down move by LargeChange, Home and End go to Min and Max. OnChange follows
 // every change of Position and nothing else. A press's auto-repeat ends with the press: when a
-// modal window opens over the bar, the press ends there.
+// modal window opens over the bar, the press ends there. A focused bar shows the classic dotted
+// focus rectangle on its thumb.
 class TScrollBar : public QScrollBar, public TWinControl {
  public:
   struct TSettings {
@@ -30,6 +31,7 @@ class TScrollBar : public QScrollBar, public TWinControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
