@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,46 @@ TEST_F(Loading, ChainsTheTabStopsByTheirTabOrderNotTheirCreationOrder) {
   EXPECT_EQ(NextTabStop(form.Last), form.Edit);
   EXPECT_EQ(NextTabStop(form.Edit), form.First);
   EXPECT_EQ(form.Caption->focusPolicy(), Qt::NoFocus);
+}
+
+// Every interface below the form's, depth first.
+void CollectTree(QAccessibleInterface& node, std::vector<QAccessibleInterface*>& tree) {
+  for (int i = 0; i < node.childCount(); ++i) {
+    if (QAccessibleInterface* child = node.child(i)) {
+      EXPECT_EQ(node.indexOfChild(child), i);
+      tree.push_back(child);
+      CollectTree(*child, tree);
+    }
+  }
+}
+
+std::vector<QAccessibleInterface*> AccessibleTree(QWidget& window) {
+  std::vector<QAccessibleInterface*> tree;
+  CollectTree(*QAccessible::queryAccessibleInterface(&window), tree);
+  return tree;
+}
+
+long CountRole(const std::vector<QAccessibleInterface*>& tree, QAccessible::Role role) {
+  return std::count_if(tree.begin(), tree.end(),
+                       [role](const QAccessibleInterface* node) { return node->role() == role; });
+}
+
+// The form's own scroll bars are hidden while the window holds all its controls: a screen reader
+// must not find them then, and must once they show.
+TEST_F(Loading, HiddenControlsAreNotInTheAccessibilityTree) {
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  std::vector<QAccessibleInterface*> tree = AccessibleTree(form);
+  for (const QAccessibleInterface* node : tree) {
+    EXPECT_FALSE(node->state().invisible) << node->object()->metaObject()->className() << " "
+                                          << node->text(QAccessible::Name).toStdString();
+  }
+  EXPECT_EQ(CountRole(tree, QAccessible::ScrollBar), 1) << "the layout's Bar alone";
+
+  form.resize(100, 60);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.horizontalScrollBar()->isVisible(); }));
+  tree = AccessibleTree(form);
+  EXPECT_EQ(CountRole(tree, QAccessible::ScrollBar), 3) << "the form's two bars now show";
 }
 
 }  // namespace

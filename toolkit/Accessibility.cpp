@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "AccessibleForm.h"
 #include "AccessibleSpinEdit.h"
 #include "TForm.h"
 #include "TLabel.h"
@@ -139,7 +140,7 @@ QAccessibleInterface* ComponentInterface(const QString& key, QObject* object) {
   if (key == u"QScrollArea") {
     // A form is a window named by its caption, not the scroll area it is made of.
     if (auto* form = dynamic_cast<TForm*>(object)) {
-      return new QAccessibleWidget(form, QAccessible::Window);
+      return new AccessibleForm(form);
     }
   } else if (key == u"QLabel") {
     if (auto* label = dynamic_cast<TLabel*>(object)) {
