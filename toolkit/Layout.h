@@ -7,6 +7,7 @@
 // its handler is attached, so that no handler runs while the layout is loaded.
 
 #include <span>
+#include <utility>
 #include <variant>
 
 #include "TButton.h"
