@@ -1,0 +1,124 @@
+#include "Startup.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "DescriptorReserve.h"
+#include "StartupReport.h"
+
+namespace {
+
+// Measured in a real X session: the X connection, the wakeup descriptors of Qt's threads,
+// fontconfig's configuration and caches while the fonts load (opened one after another, but all
+// at the same moment in the worst start-up), the accessibility bus's connections and their
+// thread, and what the sanitizers open for themselves; with a margin for the start-up that does
+// not repeat exactly.
+constexpr int StartupOwnDescriptors = 11;
+
+struct TMessage {
+  QtMsgType Type;
+  const char* File;  // the context's strings are literals and category names, which stay
+  int Line;
+  const char* Function;
+  const char* Category;
+  QString Text;
+};
+
+// What a failing start-up needs to explain itself. Qt's message handler is a plain function,
+// so this lives here, for start-up's time only.
+struct TStartingQt {
+  std::mutex Mutex;
+  QString Program;
+  TPlatformRequest Request;
+  QtMessageHandler Previous = nullptr;
+  std::vector<TMessage> Held;
+
+  QStringList HeldTexts() const {
+    QStringList texts;
+    for (const TMessage& message : Held) {
+      texts << message.Text;
+    }
+    return texts;
+  }
+};
+
+TStartingQt& StartingQt() {
+  static TStartingQt starting;
+  return starting;
+}
+
+// Ends the program before the message loop: Qt is half started, or not yet, and nothing is left
+// that needs cleaning up, so nothing runs after the lines are out.
+[[noreturn]] void Refuse(const QString& program, const QStringList& lines) {
+  for (const QString& line : lines) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
+  }
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Held back while the platform starts: when it fails, Qt explains at length, advises
+// reinstalling and aborts, and its warnings name the wrong things.
+void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  TStartingQt& starting = StartingQt();
+  const std::scoped_lock lock(starting.Mutex);
+  starting.Held.push_back(
+      {type, context.file, context.line, context.function, context.category, text});
+  if (type == QtFatalMsg) {
+    Refuse(starting.Program, PlatformFailure(starting.Request, starting.HeldTexts()));
+  }
+}
+
+}  // namespace
+
+int StartupDescriptors() {
+  return StartupOwnDescriptors + DescriptorReserve + 1;
+}
+
+TStartup::TStartup(int& argc, char** argv) {
+  const QString program = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
+  // Below this limit Qt's start-up would fail in ways that mislead (a missing platform plugin, a
+  // window without fonts) or dump core (a thread without its wakeup descriptor).
+  if (const auto shortage = DescriptorShortage(StartupDescriptors())) {
+    Refuse(program, {QStringLiteral("too few file descriptors (limit %1; at least %2 needed)")
+                         .arg(shortage->Limit)
+                         .arg(shortage->Needed)});
+  }
+  // The forms' text-height rule alone decides what the screen's dpi does to the sizes. A scale
+  // factor the user sets still zooms the whole window, as in any Qt program.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // On X, Qt hands each frame to the server through a shared-memory segment, which costs a round
+  // trip a frame and a descriptor for every new window or size: at the descriptor limit that
+  // descriptor is the one Qt then waits for. The field's frames are a few small boxes, sent as
+  // cheaply in the request itself.
+  qputenv("QT_XCB_NO_MITSHM", "1");
+  TStartingQt& starting = StartingQt();
+  const std::scoped_lock lock(starting.Mutex);
+  starting.Program = program;
+  starting.Request = PlatformRequest(argc, argv);
+  starting.Previous = qInstallMessageHandler(&Hold);
+}
+
+void TStartup::Started() {
+  TStartingQt& starting = StartingQt();
+  const std::scoped_lock lock(starting.Mutex);
+  if (QGuiApplication::primaryScreen() == nullptr) {
+    Refuse(starting.Program,
+           NoScreen(starting.Request, QGuiApplication::platformName(), starting.HeldTexts()));
+  }
+  qInstallMessageHandler(starting.Previous);
+  for (const TMessage& message : starting.Held) {
+    const QMessageLogContext context(message.File, message.Line, message.Function,
+                                     message.Category);
+    if (starting.Previous != nullptr) {
+      starting.Previous(message.Type, context, message.Text);
+    }
+  }
+  starting.Held.clear();
+}
