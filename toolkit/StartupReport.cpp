@@ -19,7 +19,7 @@ QStringList InstalledPlatforms() {
   folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
   QStringList names;
   for (const QString& folder : folders) {
-    if (folder.isEmpty() || folder.startsWith(u'/') == false) {
+    if (folder.isEmpty()) {
       continue;
     }
     for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files)) {
@@ -91,15 +91,13 @@ QString TriedLine(const TPlatformRequest& request, const QStringList& tried) {
   const auto setting = [](const QString& name, const QString& value) {
     return value.isEmpty() ? name + QStringLiteral(" not set") : name + u' ' + Quoted(value);
   };
-  QString display =
-      setting(QStringLiteral("DISPLAY"), request.DisplayFrom == QLatin1String("DISPLAY")
-                                             ? request.Display
-                                             : qEnvironmentVariable("DISPLAY"));
+  QString display = setting(QStringLiteral("DISPLAY"), request.DisplayVariable);
   if (request.DisplayFrom == QLatin1String("-display")) {
     display += QStringLiteral(", -display ") + Quoted(request.Display);
   }
-  return QStringLiteral("tried platform %1 (%2) with %3, %4; installed platform plugins: %5")
-      .arg(names.join(QStringLiteral(", ")), from, display,
+  return QStringLiteral("tried %1 %2 (%3) with %4, %5; installed platform plugins: %6")
+      .arg(tried.size() == 1 ? QStringLiteral("platform") : QStringLiteral("platforms"),
+           names.join(QStringLiteral(", ")), from, display,
            setting(QStringLiteral("WAYLAND_DISPLAY"), request.WaylandDisplay),
            request.Installed.isEmpty() ? QStringLiteral("none")
                                        : request.Installed.join(QStringLiteral(", ")));
@@ -113,11 +111,15 @@ TPlatformRequest PlatformRequest(int argc, const char* const* argv) {
     request.Platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     request.PlatformFrom = QStringLiteral("QT_QPA_PLATFORM");
   }
-  request.Display = qEnvironmentVariable("DISPLAY");
+  request.DisplayVariable = qEnvironmentVariable("DISPLAY");
+  request.Display = request.DisplayVariable;
   request.DisplayFrom = request.Display.isEmpty() ? QString() : QStringLiteral("DISPLAY");
   // Qt takes its options with one dash or two; the last one given wins.
   for (int i = 1; i + 1 < argc; ++i) {
-    const QString option = QString::fromLocal8Bit(argv[i]).replace(QRegularExpression("^--"), "-");
+    QString option = QString::fromLocal8Bit(argv[i]);
+    if (option.startsWith(QLatin1String("--"))) {
+      option.remove(0, 1);
+    }
     if (option == QLatin1String("-platform")) {
       request.Platform = QString::fromLocal8Bit(argv[i + 1]);
       request.PlatformFrom = option;

@@ -6,10 +6,11 @@
 // What Qt was asked to start on, read before Qt starts: the command line, the environment and
 // the platform plugins installed. Used only to explain a start-up that failed.
 struct TPlatformRequest {
-  QString Platform;      // as asked for; empty for Qt's default
-  QString PlatformFrom;  // "-platform", "QT_QPA_PLATFORM" or empty
-  QString Display;       // the -display argument, or else DISPLAY
-  QString DisplayFrom;   // "-display", "DISPLAY" or empty
+  QString Platform;         // as asked for; empty for Qt's default
+  QString PlatformFrom;     // "-platform", "QT_QPA_PLATFORM" or empty
+  QString Display;          // the -display argument, or else DISPLAY
+  QString DisplayFrom;      // "-display", "DISPLAY" or empty
+  QString DisplayVariable;  // DISPLAY, whether used or not
   QString WaylandDisplay;
   QStringList Installed;  // the platform plugins Qt can find, by name
 };

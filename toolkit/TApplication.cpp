@@ -9,6 +9,7 @@
 
 #include "Accessibility.h"
 #include "TNotifyEvent.h"
+#include "X11Names.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TApplication::TApplication(int& argc, char** argv)
   setWindowIcon(MainIcon());
   UseClassicLook();  // the same window on every desktop, whatever its theme
   InstallAccessibleInterfaces();
+  KeepX11NamesReadable(*this);
   SetErrorReporter([this](const QString& message) { HandleException(message); });
 }
 
