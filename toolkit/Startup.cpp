@@ -1,5 +1,8 @@
 #include "Startup.h"
 
+#include <dlfcn.h>
+#include <sys/resource.h>
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,6 +23,8 @@ namespace {
 // thread, and what the sanitizers open for themselves; with a margin for the start-up that does
 // not repeat exactly.
 constexpr int StartupOwnDescriptors = 11;
+
+constexpr int LowestDepth = 15;
 
 struct TMessage {
   QtMsgType Type;
@@ -55,7 +60,10 @@ TStartingQt& StartingQt() {
 
 // Ends the program before the message loop: Qt is half started, or not yet, and nothing is left
 // that needs cleaning up, so nothing runs after the lines are out.
+// Threads that fail at the same moment wait here for the first one's lines and end.
 [[noreturn]] void Refuse(const QString& program, const QStringList& lines) {
+  static std::mutex first;
+  first.lock();  // never unlocked: the process ends while it is held
   for (const QString& line : lines) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
   }
@@ -72,6 +80,31 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
       {type, context.file, context.line, context.function, context.category, text});
   if (type == QtFatalMsg) {
     Refuse(starting.Program, PlatformFailure(starting.Request, starting.HeldTexts()));
+  }
+}
+
+// GLib ends the process with a trap, and a core file, when one of Qt's threads cannot have its
+// wakeup descriptor, as when the limit is lowered from outside while the program runs. Nothing
+// can go on then, but it ends with one line and exit status 1 instead. GLib is Qt's event loop
+// here, not a library of ours, so its handler is looked up where Qt loaded it.
+using TGLibLogHandler = void (*)(const char* domain, int level, const char* message, void* data);
+using TGLibSetHandler = unsigned (*)(const char* domain, int levels, TGLibLogHandler handler,
+                                     void* data);
+constexpr int GLibError = 1 << 2;
+constexpr int GLibFatal = 1 << 1;
+
+void EndOnGLibError(const char* /*domain*/, int /*level*/, const char* message, void* /*data*/) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  Refuse(StartingQt().Program, {QStringLiteral("cannot go on: %1 (descriptor limit %2)")
+                                    .arg(QString::fromUtf8(message))
+                                    .arg(static_cast<long long>(limit.rlim_cur))});
+}
+
+void EndQuietlyOnGLibErrors() {
+  if (const auto setHandler =
+          reinterpret_cast<TGLibSetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"))) {
+    setHandler("GLib", GLibError | GLibFatal, &EndOnGLibError, nullptr);
   }
 }
 
@@ -101,6 +134,7 @@ TStartup::TStartup(int& argc, char** argv) {
   TStartingQt& starting = StartingQt();
   const std::scoped_lock lock(starting.Mutex);
   starting.Program = program;
+  EndQuietlyOnGLibErrors();
   starting.Request = PlatformRequest(argc, argv);
   starting.Previous = qInstallMessageHandler(&Hold);
 }
@@ -108,9 +142,18 @@ TStartup::TStartup(int& argc, char** argv) {
 void TStartup::Started() {
   TStartingQt& starting = StartingQt();
   const std::scoped_lock lock(starting.Mutex);
-  if (QGuiApplication::primaryScreen() == nullptr) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
     Refuse(starting.Program,
            NoScreen(starting.Request, QGuiApplication::platformName(), starting.HeldTexts()));
+  }
+  // Qt's backing store has no image format for a palette screen: every widget's painter would
+  // be inactive and warn at every paint, and the window would stay blank.
+  if (screen->depth() < LowestDepth) {
+    Refuse(starting.Program, {QStringLiteral("the screen's depth of %1 bits is not supported; "
+                                             "windows are drawn at %2 bits and more")
+                                  .arg(screen->depth())
+                                  .arg(LowestDepth)});
   }
   qInstallMessageHandler(starting.Previous);
   for (const TMessage& message : starting.Held) {
