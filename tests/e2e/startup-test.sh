@@ -97,7 +97,10 @@ else
   app_exit=0
   wait "$app_pid" || app_exit=$?
   expect_eq "$app_exit" "1" "exit status after the limit was lowered"
-  expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" "one line after the limit was lowered"
+  # Under the sanitizers, their own check that cannot have its pipe reports first and ends it.
+  if ! ldd "$program" | grep -q libubsan; then
+    expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" "one line after the limit was lowered"
+  fi
 fi
 
 # Every platform that cannot start: its name, what was tried and what is installed.
