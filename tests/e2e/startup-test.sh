@@ -90,12 +90,18 @@ for _ in 1 2 3 4 5 6; do
   sleep 0.5
 done
 if kill -0 "$app_pid" 2>/dev/null; then
-  echo "ok: the program goes on at a lowered limit"
+  # Timer2 had no descriptor to start with: its error box is open, and it closes with OK.
+  box=$(xdotool search --onlyvisible --name '^Dvizhenie$' | head -n 1) ||
+    fail "the program goes on at a lowered limit, but showed no error box for Timer2"
+  xdotool windowactivate --sync "$box" key --clearmodifiers Return
+  wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Dvizhenie$'" || fail "the box did not close"
+  echo "ok: the program goes on at a lowered limit, with an error box for the timer"
   wmctrl -i -c "$app_window"
-  wait_for 5 sh -c "! kill -0 $app_pid"
-else
-  app_exit=0
-  wait "$app_pid" || app_exit=$?
+  timeout 10 tail --pid="$app_pid" -f /dev/null || fail "the program did not end after closing"
+fi
+app_exit=0
+wait "$app_pid" || app_exit=$?
+if ((app_exit != 0)); then
   expect_eq "$app_exit" "1" "exit status after the limit was lowered"
   # Under the sanitizers, their own check that cannot have its pipe reports first and ends it.
   if ! ldd "$program" | grep -q libubsan; then
