@@ -51,7 +51,7 @@ QStringList Tried(const TPlatformRequest& request, const QStringList& qtSaid) {
 // Qt's own explanation of a plugin's failure: its first message that is not the loader's.
 QString QtReason(const QStringList& qtSaid) {
   for (const QString& message : qtSaid) {
-    const QString line = message.section(u'\n', 0, 0).trimmed();
+    QString line = message.section(u'\n', 0, 0).trimmed();
     if (!line.isEmpty() && !line.contains(QLatin1String("Qt platform plugin")) &&
         !line.startsWith(QLatin1String("QStandardPaths:"))) {
       return line;

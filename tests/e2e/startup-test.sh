@@ -165,9 +165,9 @@ expect_eq "$(xdotool search --name '^Движение$' | grep -c "^$app_window$
   "xdotool finds the window by its WM_NAME"
 close_window
 
-# A scale factor set for Qt zooms the whole window: the field, its place and its frame twice as
-# large (the window manager's frame, not Qt's, stays as it is).
-for variable in QT_SCALE_FACTOR=2; do
+# A scale factor set for Qt, for all screens or for each, zooms the whole window: the field, its
+# place and its frame twice as large (the window manager's frame, not Qt's, stays as it is).
+for variable in QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2; do
   env "$variable" bash -c 'exec "$0"' "$program" >"$e2e_work/program.log" 2>&1 &
   app_pid=$!
   e2e_pids+=("$app_pid")
