@@ -17,12 +17,15 @@
 
 namespace {
 
-// Measured in a real X session: the X connection, the wakeup descriptors of Qt's threads,
-// fontconfig's configuration and caches while the fonts load (opened one after another, but all
-// at the same moment in the worst start-up), the accessibility bus's connections and their
-// thread, and what the sanitizers open for themselves; with a margin for the start-up that does
-// not repeat exactly.
+// What start-up keeps open once the window is up, beside descriptors 0-2: the X connection, the
+// wakeup descriptors of Qt's threads and, on a desktop with a screen reader, the accessibility
+// bus's connection. It opens more for a moment (fontconfig's files, a pipe for the sanitizers'
+// checks), never as many more as the reserve that must stay free after it. Measured in a real X
+// session, with a margin for a start-up that does not repeat exactly.
 constexpr int StartupOwnDescriptors = 11;
+
+// With one timer running.
+constexpr int StartupDescriptors = StartupOwnDescriptors + DescriptorReserve + 1;
 
 constexpr int LowestDepth = 15;
 
@@ -110,15 +113,11 @@ void EndQuietlyOnGLibErrors() {
 
 }  // namespace
 
-int StartupDescriptors() {
-  return StartupOwnDescriptors + DescriptorReserve + 1;
-}
-
 TStartup::TStartup(int& argc, char** argv) {
   const QString program = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
   // Below this limit Qt's start-up would fail in ways that mislead (a missing platform plugin, a
   // window without fonts) or dump core (a thread without its wakeup descriptor).
-  if (const auto shortage = DescriptorShortage(StartupDescriptors())) {
+  if (const auto shortage = DescriptorShortage(StartupDescriptors)) {
     Refuse(program, {QStringLiteral("too few file descriptors (limit %1; at least %2 needed)")
                          .arg(shortage->Limit)
                          .arg(shortage->Needed)});

@@ -18,7 +18,3 @@ class TStartup {
   // To be called once QApplication is constructed.
   static void Started();
 };
-
-// The descriptors start-up takes, beside those open before it, with the window shown, its fonts
-// loaded and one timer running: the program refuses to start with fewer free.
-int StartupDescriptors();
