@@ -136,7 +136,7 @@ TEST(ErrorHandling, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "Something broke.");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
-  EXPECT_EQ(box->windowTitle(), TApplication::Instance()->Title());
+  EXPECT_EQ(box->windowTitle(), TitleFromFileName(QCoreApplication::applicationFilePath()));
   QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 

@@ -233,7 +233,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotAndLowerCasedAfterItsFirstLe
   for (const TitleCase& c : cases) {
     EXPECT_EQ(TitleFromFileName(QString::fromUtf8(c.Path)), QString::fromUtf8(c.Title)) << c.Path;
   }
-  EXPECT_EQ(TApplication::Instance()->Title(), "Windowtest");
+  EXPECT_EQ(dynamic_cast<TApplication&>(*QCoreApplication::instance()).Title(), "Windowtest");
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(Wiring, TimerThatCannotStartShowsTheErrorWhileTheOtherCircleKeepsMoving) 
   QMessageBox* box = WaitForErrorBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
-  EXPECT_EQ(box->windowTitle(), TApplication::Instance()->Title());
+  EXPECT_EQ(box->windowTitle(), TitleFromFileName(QCoreApplication::applicationFilePath()));
   EXPECT_EQ(box->text(), "Not enough timers available.");
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
 

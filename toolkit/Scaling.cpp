@@ -1,6 +1,9 @@
 #include "Scaling.h"
 
+#include <QScreen>
+#include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -31,4 +34,17 @@ TFont ScaledFont(TFont font, int m, int d, int screenDpi) {
   const std::int32_t points = MulDiv(-font.Height, 72, screenDpi);
   font.Height = -MulDiv(MulDiv(points, m, d), screenDpi, 72);
   return font;
+}
+
+int TextRuleDpi(const QScreen& screen, double scaleFactor) {
+  // Qt's automatic scaling is off, so the pixel ratio is the user's factors alone: the global
+  // one times the screen's.
+  const double screenFactor = screen.devicePixelRatio() / (scaleFactor > 0 ? scaleFactor : 1);
+  return static_cast<int>(std::lround(screen.logicalDotsPerInchY() * screenFactor));
+}
+
+int TextRuleDpi(const QScreen& screen) {
+  bool valid = false;
+  const double scaleFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+  return TextRuleDpi(screen, valid ? scaleFactor : 1);
 }

@@ -5,24 +5,21 @@
 #include <memory>
 #include <vector>
 
-#include "DescriptorReserve.h"
+#include "Startup.h"
 #include "TForm.h"
 
 // The application object: it owns the forms, shows the first one created as the main window,
 // runs the message loop, and is the one place where errors raised by event handlers are shown.
-// It owns all scaling: Qt's own high-dpi scaling is switched off before Qt starts, so that the
-// forms' text-height rule alone decides the sizes. It holds the descriptor reserve through Qt's
-// start-up and the forms' creation, and frees it for Qt when the message loop starts. When the
-// window system cannot be reached, it ends the program with one line on standard error and exit
-// status 1.
-class TApplication : private TDescriptorReserve, public QApplication {
+// Qt's automatic high-dpi scaling is switched off before Qt starts, so that the forms'
+// text-height rule alone decides what the screen's dpi does; a scale factor the user sets for Qt
+// still zooms the whole window. Its start-up (TStartup, built before Qt) ends
+// the program with a line or two on standard error and exit status 1 when Qt cannot be started.
+class TApplication : private TStartup, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
-
-  static TApplication* Instance();
 
   void Initialize();
 
@@ -48,8 +45,6 @@ class TApplication : private TDescriptorReserve, public QApplication {
   void HandleException(const QString& message);
 
  private:
-  static inline TApplication* instance_ = nullptr;  // the one application object, while it lives
-
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

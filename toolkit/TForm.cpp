@@ -13,7 +13,7 @@ namespace {
 
 int ScreenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+  return screen ? TextRuleDpi(*screen) : 96;
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The application object's start-up and its error box: the lines that explain a failed start,
+// the descriptor check, and the box that opens only once the failing event is done.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <stdexcept>
+
+#include "DescriptorReserve.h"
+#include "Fixtures.h"
+#include "Printers.h"
+#include "StartupReport.h"
+#include "TButton.h"
+
+namespace {
+
+bool ErrorBoxVisible() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(ErrorBox, OpensOnlyOnceTheEventWhoseHandlerFailedIsDone) {
+  TButton button(nullptr, {.Bounds = {0, 0, 75, 25}, .Caption = "Go", .Font = {}, .TabOrder = 0});
+  button.SetOnClick([](TObject*) { throw std::runtime_error("Broken"); });
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_FALSE(ErrorBoxVisible()) << "the box opened while the button's release was delivered";
+  EXPECT_FALSE(button.isDown());
+  QMessageBox* box = WaitForErrorBox();
+  ASSERT_NE(box, nullptr) << "the box opens once the event loop gets to it";
+  EXPECT_EQ(box->text(), "Broken.");
+  box->close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !ErrorBoxVisible(); }));
+}
+
+TEST(Descriptors, ShortageSaysTheLimitAndTheLowestLimitThatWouldDo) {
+  for (const int free : {1, 5, 12}) {
+    SCOPED_TRACE(free);
+    const DescriptorLimit limit(free);
+    EXPECT_FALSE(DescriptorShortage(free).has_value());
+    rlimit now{};
+    getrlimit(RLIMIT_NOFILE, &now);
+    const auto shortage = DescriptorShortage(free + 3);
+    ASSERT_TRUE(shortage.has_value());
+    EXPECT_EQ(shortage->Limit, static_cast<long long>(now.rlim_cur));
+    EXPECT_EQ(shortage->Needed, shortage->Limit + 3);
+    EXPECT_EQ(CanTakeDescriptor(), free > DescriptorReserve);
+  }
+}
+
+const QStringList Installed = {"eglfs", "linuxfb", "offscreen", "xcb"};
+const QString InstalledText = "installed platform plugins: eglfs, linuxfb, offscreen, xcb";
+
+struct TFailure {
+  const char* Name;
+  TPlatformRequest Request;
+  QStringList QtSaid;
+  QStringList Lines;
+};
+
+TEST(StartupReport, EveryFailureNamesWhatWasTriedAndWhatIsInstalled) {
+  const QString noPlugin =
+      "This application failed to start because no Qt platform plugin could "
+      "be initialized. Reinstalling the application may fix this problem.";
+  const TFailure cases[] = {
+      {"-display beside DISPLAY",
+       {"", "", ":999", "-display", ":3", "", Installed},
+       {"could not connect to display :999",
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+        noPlugin},
+       {"cannot connect to X display \":999\" (from -display)",
+        "tried platform \"xcb\" (Qt's default) with DISPLAY \":3\", -display \":999\", "
+        "WAYLAND_DISPLAY not set; " +
+            InstalledText}},
+      {"no display at all",
+       {"", "", "", "", "", "", Installed},
+       {"could not connect to display ", noPlugin},
+       {"no X display: DISPLAY is not set",
+        "tried platform \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY not set; " +
+            InstalledText}},
+      {"Wayland only, without Qt's plugin",
+       {"", "", "", "", "", "wayland-0", Installed},
+       {"Could not find the Qt platform plugin \"wayland\" in \"\"",
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+        noPlugin},
+       {"Qt's platform plugin \"wayland\" is not installed; no X display: DISPLAY is not set",
+        "tried platforms \"wayland\", \"xcb\" (Qt's default) with DISPLAY not set, "
+        "WAYLAND_DISPLAY \"wayland-0\"; " +
+            InstalledText}},
+      {"Wayland asked for, no compositor",
+       {"wayland", "QT_QPA_PLATFORM", ":3", "DISPLAY", ":3", "",
+        Installed + QStringList{"wayland"}},
+       {"Failed to create wl_display (No such file or directory)",
+        "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.",
+        noPlugin},
+       {"no Wayland compositor: WAYLAND_DISPLAY is not set",
+        "tried platform \"wayland\" (from QT_QPA_PLATFORM) with DISPLAY \":3\", WAYLAND_DISPLAY "
+        "not set; installed platform plugins: eglfs, linuxfb, offscreen, xcb, wayland"}},
+      {"a misspelt platform",
+       {"xbc", "-platform", "", "", "", "", Installed},
+       {"Could not find the Qt platform plugin \"xbc\" in \"\"", noPlugin},
+       {"Qt's platform plugin \"xbc\" is not installed",
+        "tried platform \"xbc\" (from -platform) with DISPLAY not set, WAYLAND_DISPLAY not set; " +
+            InstalledText}},
+      {"a plugin that gives up by itself",
+       {"eglfs", "QT_QPA_PLATFORM", ":3", "DISPLAY", ":3", "", Installed},
+       {"Could not find DRM device!"},
+       {"the \"eglfs\" platform: Could not find DRM device!",
+        "tried platform \"eglfs\" (from QT_QPA_PLATFORM) with DISPLAY \":3\", WAYLAND_DISPLAY not "
+        "set; " +
+            InstalledText}},
+  };
+  for (const TFailure& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(PlatformFailure(c.Request, c.QtSaid), c.Lines);
+  }
+}
+
+TEST(StartupReport, APlatformWithoutAScreenSaysSoWithQtsReason) {
+  const TPlatformRequest request{"linuxfb", "QT_QPA_PLATFORM", "", "", "", "", Installed};
+  EXPECT_EQ(NoScreen(request, "linuxfb",
+                     {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-x'",
+                      "Unable to figure out framebuffer device. Specify it manually.",
+                      "linuxfb: Failed to initialize screen"}),
+            (QStringList{"the \"linuxfb\" platform found no screen: Unable to figure out "
+                         "framebuffer device. Specify it manually.",
+                         "tried platform \"linuxfb\" (from QT_QPA_PLATFORM) with DISPLAY not set, "
+                         "WAYLAND_DISPLAY not set; " +
+                             InstalledText}));
+}
+
+TEST(StartupReport, TheCommandLineWinsOverTheEnvironmentWithOneDashOrTwo) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const QByteArray display = qgetenv("DISPLAY");
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qputenv("DISPLAY", ":3");
+  const char* const argv[] = {"dvizhenie", "--platform", "offscreen", "-display", ":999"};
+  const TPlatformRequest request = PlatformRequest(5, argv);
+  qputenv("QT_QPA_PLATFORM", platform);
+  qputenv("DISPLAY", display);
+  EXPECT_EQ(request.Platform, "offscreen");
+  EXPECT_EQ(request.PlatformFrom, "-platform");
+  EXPECT_EQ(request.Display, ":999");
+  EXPECT_EQ(request.DisplayFrom, "-display");
+  EXPECT_EQ(request.DisplayVariable, ":3");
+  EXPECT_TRUE(request.Installed.contains("offscreen"))
+      << request.Installed.join(", ").toStdString();
+}
+
+}  // namespace
