@@ -6,7 +6,7 @@
 #include <array>
 #include <variant>
 
-#include "Accessibility.h"
+#include "AccessibleProperties.h"
 #include "Unit1.h"
 
 namespace {
