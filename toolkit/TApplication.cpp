@@ -14,6 +14,7 @@
 
 #include "Accessibility.h"
 #include "TNotifyEvent.h"
+#include "Translations.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(StartingQt(arg
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
   UseClassicLook();  // the same window on every desktop, whatever its theme
+  LoadTranslations();
   InstallAccessibleInterfaces();
   instance_ = this;
   SetErrorReporter([this](const QString& message) { HandleException(message); });
