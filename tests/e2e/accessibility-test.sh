@@ -68,18 +68,32 @@ frame "Движение"
   spin button "Шаг второго круга по вертикали": value 0 of 0..10; text "0"; labelled by Шаг по вертикали; (Пикселей за шаг, от 0 до 10)
 EOF
 
-# Announcements: AT-SPI clients hear the event as it happens.
-# Listens for event $1 from the object named $2 while the command after them runs, and checks
-# that what the listener heard reads $3.
+# Announcements: AT-SPI clients hear each event as it happens. Once the program has sent the
+# listener a focus change, the last event type named, it knows of the listener for all of them.
+events="$e2e_work/events.txt"
+atspi log object:property-change:accessible-description object:property-change:accessible-value \
+  object:state-changed:focused >"$events" 2>&1 &
+e2e_pids+=($!)
+focus_heard() {
+  xdotool key Tab
+  grep -q "^object:state-changed:focused|" "$events"
+}
+wait_for 10 focus_heard || fail "the listener heard no focus change: $(cat "$events")"
+
+# Whether the events from line $1 on have the line $2.
+heard() {
+  tail -n +"$1" "$events" | grep -qxF "$2"
+}
+
+# Checks that while the command after them runs, event $1 comes from the object named $2, then
+# telling $3.
 expect_event() {
-  local event=$1 name=$2 expected=$3
+  local line="$1|$2|$3" from
+  from=$(($(wc -l <"$events") + 1))
   shift 3
-  atspi watch "$event" "$name" 10 >"$e2e_work/event.txt" 2>&1 &
-  local watcher=$!
-  wait_for 5 grep -q listening "$e2e_work/event.txt" || fail "the listener did not start"
   "$@"
-  wait "$watcher" || fail "no $event from \"$name\": $(cat "$e2e_work/event.txt")"
-  expect_eq "$(tail -n 1 "$e2e_work/event.txt")" "$event: $expected" "$event from \"$name\" ($expected)"
+  wait_for 10 heard "$from" "$line" || fail "no \"$line\" among: $(tail -n +"$from" "$events")"
+  echo "ok: heard $line"
 }
 # Qt's own texts follow the desktop: the spin edit's context menu, opened with the mouse. A
 # menu is outside the window's tree; its items tell their names as the keys move the focus.
@@ -89,7 +103,7 @@ popup_shown() {
 read -r cx cy _ _ < <(client_geometry)
 xdotool mousemove $((cx + 400)) $((cy + 135)) click 3
 wait_for 5 popup_shown || fail "no context menu opened"
-expect_event object:state-changed:focused "*" $'Выделить всё\tCtrl+A' xdotool key Down
+expect_event object:state-changed:focused $'Выделить всё\tCtrl+A' "" xdotool key Down
 xdotool key Escape
 
 expect_event object:property-change:accessible-description "Первый круг" "жёлтый" \

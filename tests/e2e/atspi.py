@@ -1,7 +1,7 @@
 """Reads and drives a program's window through AT-SPI, as a screen reader does.
 
 Usage: atspi.py PID tree | focused | active | value NAME | set-value NAME VALUE | text NAME
-                   | press NAME | edit NAME OPERATION ARGUMENTS… | watch EVENT NAME SECONDS
+                   | press NAME | edit NAME OPERATION ARGUMENTS… | log EVENT…
 The tree lists every named object of the program's window, one a line, indented by depth: its
 role, its name, then what a screen reader would read of it (value and range, text, labels,
 place relative to its parent).
@@ -9,11 +9,11 @@ edit calls one operation of the editable text interface as a client sends it, an
 allowed: delete START END, insert POSITION TEXT, cut START END, copy START END, paste POSITION,
 select START END, caret POSITION, read START END (prints the text read); then it prints the
 whole text, the selection and the caret as "TEXT|START,END|CARET".
-watch listens for an AT-SPI event (such as object:property-change:accessible-value) from the
-object named NAME: it prints "listening" once the listener is known, then, when the event
-comes, the event's type and what the object then tells (its value, or else its description);
-it fails when none comes within SECONDS. NAME * takes the event from any object, such as a
-menu's items, which are outside the window's tree, and tells the object's name.
+log listens for the AT-SPI events named (such as object:property-change:accessible-value)
+from every object of the program, a menu's items among them, until it is stopped, and prints
+each as "TYPE|NAME|TELLS", TELLS being the object's value, or else its description, when the
+event comes; a state's loss is left out. The program learns of a new listener through the
+registry a while later, and of several in the order in which they are named.
 """
 
 import sys
@@ -128,39 +128,21 @@ def edit(node, operation, arguments):
     print(f"{text.getText(0, -1)}|{start},{end}|{text.caretOffset}")
 
 
-def watch(app, event_type, name, seconds):
-    loop = GLib.MainLoop()
-    heard = []
-
+def log(event_types):
     def listener(event):
-        if event.source is None or name not in ("*", event.source.name):
+        if event.source is None:
             return
         if event.type.startswith("object:state-changed:") and not event.detail1:
             return  # a state lost
-        if name == "*":
-            tells = event.source.name
-        elif "Value" in event.source.get_interfaces():
+        if "Value" in event.source.get_interfaces():
             tells = number(event.source.queryValue().currentValue)
         else:
             tells = event.source.description
-        heard.append(f"{event.type}: {tells}")
-        loop.quit()
+        print(f"{event.type}|{event.source.name}|{tells}", flush=True)
 
-    pyatspi.Registry.registerEventListener(listener, event_type)
-    if name != "*" and find(app, name) is None:
-        sys.exit(f'no object named "{name}"')
-
-    # The program learns of a new listener through the registry, a moment later.
-    def ready():
-        print("listening", flush=True)
-        return False
-
-    GLib.timeout_add(500, ready)
-    GLib.timeout_add_seconds(int(seconds), loop.quit)
-    loop.run()
-    if not heard:
-        sys.exit(f"no {event_type} from \"{name}\" within {seconds} s")
-    print(heard[0])
+    for event_type in event_types:
+        pyatspi.Registry.registerEventListener(listener, event_type)
+    GLib.MainLoop().run()
 
 
 def main():
@@ -179,8 +161,8 @@ def main():
         node = focused(app)
         print(node.name if node is not None else "")
         return
-    if command == "watch":
-        watch(app, *arguments)
+    if command == "log":
+        log(arguments)
         return
     node = find(app, arguments[0])
     if node is None:
