@@ -15,7 +15,8 @@ struct TTextRange {
 };
 
 // The offsets a client sent, clamped to a text of the given length: an end of -1 is the end of
-// the text, as AT-SPI has it; a reversed range is empty, at its start, and changes nothing.
+// the text, as AT-SPI has it; a reversed range is empty, at its start: deleting it changes
+// nothing, and text replacing it is inserted there.
 TTextRange ClampedRange(int startOffset, int endOffset, int textLength);
 
 // A value a client asks for, as a whole number within min..max: rounded half away from zero,

@@ -160,8 +160,10 @@ void AccessibleSpinEdit::deleteText(int startOffset, int endOffset) {
   replaceText(startOffset, endOffset, {});
 }
 
+// A place, not a range: -1 is before the start like any other offset there.
 void AccessibleSpinEdit::insertText(int offset, const QString& text) {
-  replaceText(offset, offset, text);
+  const int at = Range(offset, offset).Start;
+  replaceText(at, at, text);
 }
 
 // Like pasted text, text put in by assistive technology is not filtered; what would take the

@@ -133,10 +133,11 @@ expect_edit 0156789 delete 2 5
 expect_edit 015 cut 3 -1
 expect_edit 0156789 paste 100
 expect_edit ab0156789 insert -5 ab
-expect_edit $'\nab0156789|0,0|9' read 3 1
-expect_edit 'ab0156789|0,0|7' select 7 3
-expect_edit 'ab0156789|0,4|4' select -1 4
-expect_edit 'ab0156789|0,0|9' caret 99
+expect_edit xab0156789 insert -1 x
+expect_edit $'\nxab0156789|0,0|10' read 3 1
+expect_edit 'xab0156789|0,0|7' select 7 3
+expect_edit 'xab0156789|0,4|4' select -1 4
+expect_edit 'xab0156789|0,0|10' caret 99
 kill -0 "$app_pid" || fail "the program ended during the text operations"
 
 # Values: not a number changes nothing, beyond the range gives the nearer end.

@@ -60,7 +60,7 @@ void EditText(FuzzedDataProvider& data, QAccessibleInterface& accessible) {
       break;
     case 1:
       editable.insertText(start, Text(data));
-      Check(KeptOutside(before, edit->text(), start, start));
+      Check(KeptOutside(before, edit->text(), std::max(start, 0), std::max(start, 0)));
       return;
     case 2:
       editable.replaceText(start, end, Text(data));
@@ -75,7 +75,7 @@ void EditText(FuzzedDataProvider& data, QAccessibleInterface& accessible) {
       return;
     default:  // paste
       editable.insertText(start, QGuiApplication::clipboard()->text());
-      Check(KeptOutside(before, edit->text(), start, start));
+      Check(KeptOutside(before, edit->text(), std::max(start, 0), std::max(start, 0)));
       return;
   }
   Check(KeptOutside(before, edit->text(), start, end));
