@@ -1,5 +1,5 @@
 // The window as assistive technology sees it through Qt's accessibility interfaces; the same
-// through AT-SPI in a real session is in e2e/desktop-test.sh.
+// through AT-SPI in a real session is in e2e/accessibility-test.sh.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "Printers.h"
 #include "Unit1.h"
+#include "Unit1Accessibility.h"
 
 namespace {
 
@@ -131,6 +132,28 @@ TEST_F(Accessibility, FieldHoldsBothCirclesWhereTheyAreOnTheScreen) {
   form.Shape1->SetLeft(1000);
   EXPECT_TRUE(InterfaceOf(form.Shape1).state().invisible);
   EXPECT_EQ(field.childAt(origin.x() + 100, origin.y() + 140), &InterfaceOf(form.Shape2));
+}
+
+// The announcement of the change needs the accessibility bus (e2e/accessibility-test.sh).
+TEST_F(Accessibility, TheCirclesTellTheirColours) {
+  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "фуксия");
+  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "синий");
+  form.FormCreate(nullptr);  // all four steps equal: the first tick couples the circles
+  form.Timer1Timer(nullptr);
+  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "жёлтый");
+  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "синий");
+}
+
+// The range is the control's, not a second copy of it in the texts.
+TEST_F(Accessibility, DescriptionsTellEachControlsOwnRange) {
+  EXPECT_EQ(InterfaceOf(form.ScrollBar2).text(QAccessible::Description),
+            "Время между шагами второго круга, от 1 до 500 миллисекунд");
+  EXPECT_EQ(InterfaceOf(form.SpinEdit2).text(QAccessible::Description),
+            "Пикселей за шаг, от 0 до 10");
+  form.ScrollBar2->setRange(2, 40);
+  NameForScreenReaders(form);
+  EXPECT_EQ(InterfaceOf(form.ScrollBar2).text(QAccessible::Description),
+            "Время между шагами второго круга, от 2 до 40 миллисекунд");
 }
 
 }  // namespace

@@ -1,70 +1,23 @@
 #include "Accessibility.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QVariant>
 #include <QWidget>
-#include <optional>
 
 #include "AccessibleForm.h"
+#include "AccessibleProperties.h"
+#include "AccessibleScrollBar.h"
+#include "AccessibleShape.h"
 #include "AccessibleSpinEdit.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "TScrollBar.h"
 #include "TShape.h"
 #include "TSpinEdit.h"
 
 namespace {
 
-// QWidget's own properties; on other objects the same names are dynamic properties.
-constexpr char NameProperty[] = "accessibleName";
-constexpr char DescriptionProperty[] = "accessibleDescription";
-constexpr char LabelProperty[] = "accessibleLabel";
-
 using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-// A windowless shape: a graphic where its box meets its panel.
-class AccessibleShape : public QAccessibleObject {
- public:
-  explicit AccessibleShape(TShape* shape) : QAccessibleObject(shape) {}
-
-  QWindow* window() const override { return Panel().window()->windowHandle(); }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(&Panel());
-  }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessible::Role role() const override { return QAccessible::Graphic; }
-
-  QString text(QAccessible::Text type) const override {
-    switch (type) {
-      case QAccessible::Name:
-        return object()->property(NameProperty).toString();
-      case QAccessible::Description:
-        return object()->property(DescriptionProperty).toString();
-      default:
-        return {};
-    }
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = !Panel().isVisible() || !Visible();
-    return state;
-  }
-
-  QRect rect() const override {
-    const auto visible = Visible();
-    return visible ? QRect(Panel().mapToGlobal(visible->topLeft()), visible->size()) : QRect();
-  }
-
- private:
-  const TShape& Shape() const { return *dynamic_cast<const TShape*>(object()); }
-  QWidget& Panel() const { return *static_cast<QWidget*>(object()->parent()); }
-  std::optional<QRect> Visible() const { return VisiblePart(Shape().BoundsRect(), Panel().size()); }
-};
 
 // A panel: a graphic whose children are the shapes drawn on it, in creation order.
 class AccessibleField : public QAccessibleWidget {
@@ -137,7 +90,11 @@ QAccessibleInterface* ComponentInterface(const QString& key, QObject* object) {
   if (key == u"TSpinEdit") {
     return new AccessibleSpinEdit(static_cast<TSpinEdit*>(object));
   }
-  if (key == u"QScrollArea") {
+  if (key == u"QScrollBar") {
+    if (auto* bar = dynamic_cast<TScrollBar*>(object)) {
+      return new AccessibleScrollBar(bar);
+    }
+  } else if (key == u"QScrollArea") {
     // A form is a window named by its caption, not the scroll area it is made of.
     if (auto* form = dynamic_cast<TForm*>(object)) {
       return new AccessibleForm(form);
@@ -162,20 +119,4 @@ QAccessibleInterface* ComponentInterface(const QString& key, QObject* object) {
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(&ComponentInterface);
-}
-
-void SetAccessibleName(QObject& control, const QString& name) {
-  control.setProperty(NameProperty, name);
-}
-
-void SetAccessibleDescription(QObject& control, const QString& description) {
-  control.setProperty(DescriptionProperty, description);
-}
-
-void SetAccessibleLabel(QWidget& control, QWidget& label) {
-  control.setProperty(LabelProperty, QVariant::fromValue(QPointer<QWidget>(&label)));
-}
-
-QWidget* AccessibleLabel(const QWidget& control) {
-  return control.property(LabelProperty).value<QPointer<QWidget>>().data();
 }

@@ -2,10 +2,9 @@
 
 #include <QFontMetrics>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "Accessibility.h"
+#include "AccessibleProperties.h"
+#include "AccessibleRanges.h"
 #include "TSpinEdit.h"
 
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit)
@@ -64,10 +63,9 @@ QVariant AccessibleSpinEdit::currentValue() const {
 }
 
 void AccessibleSpinEdit::setCurrentValue(const QVariant& value) {
-  using Limits = std::numeric_limits<std::int32_t>;
-  const double number =
-      std::clamp(std::round(value.toDouble()), double{Limits::min()}, double{Limits::max()});
-  Edit().SetValue(static_cast<std::int32_t>(number));
+  if (const auto number = ValueWithin(value, Edit().MinValue(), Edit().MaxValue())) {
+    Edit().SetValue(*number);
+  }
 }
 
 QVariant AccessibleSpinEdit::maximumValue() const {
@@ -107,7 +105,8 @@ void AccessibleSpinEdit::removeSelection(int selectionIndex) {
 
 void AccessibleSpinEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex == 0) {
-    Edit().setSelection(startOffset, endOffset - startOffset);
+    const TTextRange range = Range(startOffset, endOffset);
+    Edit().setSelection(range.Start, range.Length());
   }
 }
 
@@ -116,11 +115,12 @@ int AccessibleSpinEdit::cursorPosition() const {
 }
 
 void AccessibleSpinEdit::setCursorPosition(int position) {
-  Edit().setCursorPosition(position);
+  Edit().setCursorPosition(Range(position, position).Start);
 }
 
 QString AccessibleSpinEdit::text(int startOffset, int endOffset) const {
-  return Edit().text().mid(startOffset, endOffset - startOffset);
+  const TTextRange range = Range(startOffset, endOffset);
+  return Edit().text().mid(range.Start, range.Length());
 }
 
 int AccessibleSpinEdit::characterCount() const {
@@ -146,8 +146,8 @@ int AccessibleSpinEdit::offsetAtPoint(const QPoint& point) const {
   return Edit().cursorPositionAt(Edit().mapFromGlobal(point));
 }
 
-void AccessibleSpinEdit::scrollToSubstring(int startIndex, int /*endIndex*/) {
-  Edit().setCursorPosition(startIndex);
+void AccessibleSpinEdit::scrollToSubstring(int startIndex, int endIndex) {
+  Edit().setCursorPosition(Range(startIndex, endIndex).Start);
 }
 
 QString AccessibleSpinEdit::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
@@ -160,13 +160,23 @@ void AccessibleSpinEdit::deleteText(int startOffset, int endOffset) {
   replaceText(startOffset, endOffset, {});
 }
 
+// A place, not a range: -1 is before the start like any other offset there.
 void AccessibleSpinEdit::insertText(int offset, const QString& text) {
-  replaceText(offset, offset, text);
+  const int at = Range(offset, offset).Start;
+  replaceText(at, at, text);
 }
 
-// Like pasted text, text put in by assistive technology is not filtered.
+// Like pasted text, text put in by assistive technology is not filtered; what would take the
+// text past the box's length limit is left out, as QLineEdit leaves out typing past it, rather
+// than cut from the end of the text, which lies outside the range.
 void AccessibleSpinEdit::replaceText(int startOffset, int endOffset, const QString& text) {
   QString replaced = Edit().text();
-  replaced.replace(startOffset, endOffset - startOffset, text);
+  const TTextRange range = Range(startOffset, endOffset);
+  const qsizetype room = Edit().maxLength() - (replaced.size() - range.Length());
+  replaced.replace(range.Start, range.Length(), text.left(std::max<qsizetype>(room, 0)));
   Edit().setText(replaced);
+}
+
+TTextRange AccessibleSpinEdit::Range(int startOffset, int endOffset) const {
+  return ClampedRange(startOffset, endOffset, characterCount());
 }

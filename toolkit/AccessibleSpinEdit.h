@@ -2,13 +2,16 @@
 
 #include <QAccessibleWidget>
 
+#include "AccessibleRanges.h"
+
 class TSpinEdit;
 
 // A spin edit as assistive technology sees it: a spin button whose value is the value read
 // from the text (never clamped, as the handlers read it), with its range and increment, and
 // whose text can be read and edited like any edit box's; setting the value writes it clamped,
-// as the arrows do. The arrow buttons are left out: they take no focus, and the Up and Down
-// keys do what they do.
+// as the arrows do, and a value that is not a number changes nothing. Offsets are taken as
+// ClampedRange takes them, and the text never grows past the box's length limit. The arrow buttons
+// are left out: they take no focus, and the Up and Down keys do what they do.
 class AccessibleSpinEdit : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
@@ -53,4 +56,5 @@ class AccessibleSpinEdit : public QAccessibleWidget,
 
  private:
   TSpinEdit& Edit() const;
+  TTextRange Range(int startOffset, int endOffset) const;
 };

@@ -10,6 +10,7 @@
 #include "Accessibility.h"
 #include "TNotifyEvent.h"
 #include "X11Names.h"
+#include "Translations.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TApplication::TApplication(int& argc, char** argv)
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
   UseClassicLook();  // the same window on every desktop, whatever its theme
+  LoadTranslations();
   InstallAccessibleInterfaces();
   KeepX11NamesReadable(*this);
   SetErrorReporter([this](const QString& message) { HandleException(message); });

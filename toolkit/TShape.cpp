@@ -1,5 +1,6 @@
 #include "TShape.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -25,6 +26,8 @@ void TBrush::SetColor(TColor color) {
   }
   color_ = color;
   shape_.Changed();
+  QAccessibleEvent described(&shape_, QAccessible::DescriptionChanged);  // told by its colour
+  QAccessible::updateAccessibility(&described);
 }
 
 TShape::TShape(QWidget* parent, const TSettings& settings)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the program on desktops as people run them, in a real X session: the
 # window looks the same under a dark GTK theme and a dark KDE colour scheme as on a bare X
-# server; the application's title is the window's icon name; a screen reader finds every
-# control named, with its role and value, and can change a value that reaches the motion;
+# server; the application's title is the window's icon name; a screen reader can change a
+# value that reaches the motion (what it reads is in accessibility-test.sh);
 # Enter presses a focused button; a spin edit keeps its text when the window is minimised or
 # another window takes the focus; and every function is reachable from the keyboard alone.
 # Usage: desktop-test.sh PROGRAM
@@ -17,6 +17,11 @@ started=$SECONDS
 
 # The field's box in the client area.
 field=(16 16 369 321)
+
+# The controls are found by their accessible names, which are the source texts under a locale
+# that names no language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 # The accessibility bus is started on demand by the session bus, with the environment set here.
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
@@ -120,27 +125,6 @@ XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$e2e_work/kde" \
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launch "$program"
 wait_for 10 atspi tree || fail "the window is not on the accessibility bus"
-atspi tree >"$e2e_work/tree.txt"
-diff -u - "$e2e_work/tree.txt" <<'EOF' || fail "the accessible tree differs"
-frame "Движение"
-  label "Шаг по горизонтали": label for Шаг первого круга по горизонтали, Шаг второго круга по горизонтали
-  label "Шаг по вертикали": label for Шаг первого круга по вертикали, Шаг второго круга по вертикали
-  push button "Пуск первого круга": (Запускает таймер первого круга)
-  push button "Стоп первого круга": (Останавливает таймер первого круга)
-  image "Поле": at 16,16 369x321; (Поле, в котором движутся круги)
-    image "Первый круг": at 160,168 49x33
-    image "Второй круг": at 88,128 49x33
-  push button "Пуск второго круга": (Запускает таймер второго круга)
-  push button "Стоп второго круга": (Останавливает таймер второго круга)
-  scroll bar "Интервал первого круга в миллисекундах": value 1 of 1..500; (Время между шагами первого круга, от 1 до 500 миллисекунд)
-  scroll bar "Интервал второго круга в миллисекундах": value 1 of 1..500; (Время между шагами второго круга, от 1 до 500 миллисекунд)
-  spin button "Шаг первого круга по горизонтали": value 0 of 0..10; text "0"; labelled by Шаг по горизонтали; (Пикселей за шаг, от 0 до 10)
-  spin button "Шаг первого круга по вертикали": value 0 of 0..10; text "0"; labelled by Шаг по вертикали; (Пикселей за шаг, от 0 до 10)
-  spin button "Шаг второго круга по горизонтали": value 0 of 0..10; text "0"; labelled by Шаг по горизонтали; (Пикселей за шаг, от 0 до 10)
-  spin button "Шаг второго круга по вертикали": value 0 of 0..10; text "0"; labelled by Шаг по вертикали; (Пикселей за шаг, от 0 до 10)
-EOF
-echo "ok: the accessible tree: names, roles, values, labels and the circles' places"
-
 # Values set and a button pressed through the accessibility interface reach the motion: Shape2
 # with a horizontal step of 2 and its vertical 5 moves 2 across for every 5 down.
 atspi set-value "Интервал второго круга в миллисекундах" 100

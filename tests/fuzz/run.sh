@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build_dir=$1
 shift
 export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0"
-for target in MotionFuzz SpinEditValueFuzz; do
+for target in MotionFuzz SpinEditValueFuzz AccessibleSpinEditFuzz; do
   scratch=$(mktemp -d)
   log=$(mktemp)
   started=$SECONDS
