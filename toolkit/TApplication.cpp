@@ -94,11 +94,9 @@ int& StartingQt(int& argc, char** argv) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qunsetenv("QT_SCALE_FACTOR");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  // On X, Qt hands each frame to the server through a shared-memory segment, which costs a round
-  // trip a frame and a descriptor for every new window or size. The field's frames are a few
-  // small boxes, sent as cheaply in the request itself: a third less CPU with both timers at
-  // 1 ms, start-up unchanged, and nothing left to wait for at the descriptor limit.
-  qputenv("QT_XCB_NO_MITSHM", "1");
+  // QT_XCB_NO_MITSHM is left alone: without shared memory every frame is copied through the
+  // socket and once more into a buffer, which makes a full repaint of a large window several
+  // times dearer, for the program and the X server, and costs more memory than ticking saves.
   TStartupMessages::Hold(argc > 0 ? argv[0] : "");
   return argc;
 }
