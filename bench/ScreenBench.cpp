@@ -46,8 +46,8 @@ void StartTicking(TForm1& form, QTimer&, const std::function<void()>& counted) {
 
 void StartRepainting(TForm1& form, QTimer& pace, const std::function<void()>& counted) {
   QObject::connect(&pace, &QTimer::timeout, [&form, counted] {
-    // Every widget, as an expose of the whole window or a change of theme repaints them: the
-    // frame of a covered widget is never painted again by itself.
+    // Each widget asked in turn: asked of the window alone, Qt repaints only what its children
+    // leave uncovered, which here is nothing.
     form.update();
     for (QWidget* widget : form.findChildren<QWidget*>()) {
       widget->update();
