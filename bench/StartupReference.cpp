@@ -1,94 +1,28 @@
 // The references for the program's start-up, each a plain Qt Widgets program quitting after its
 // first paint: "bare", one empty window of the program's outer size and place; "label", that
 // window with one label; "controls", the window with the program's controls as plain Qt widgets
-// (QPushButton, QScrollBar, QSpinBox, QLabel and a coloured field), their texts, fonts and
-// geometry, as a developer would write it without our component layer.
+// and a coloured field, as a developer would write it without our component layer.
 // Usage: StartupReference bare|label|controls
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QWidget>
 #include <cstring>
 
 #include "FirstPaint.h"
-
-namespace {
-
-void Paint(QWidget& widget, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
-QFont Font(int pixelSize, bool bold, bool italic, bool underline) {
-  QFont font;
-  if (pixelSize > 0) {
-    font.setPixelSize(pixelSize);
-  }
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
-  return font;
-}
-
-void AddLabel(QWidget& window, const QRect& geometry, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), &window);  // owned by the window
-  label->setGeometry(geometry);
-  label->setFont(Font(0, true, false, true));
-}
-
-void AddControls(QWidget& window) {
-  AddLabel(window, {400, 104, 121, 13}, "Шаг по горизонтали");
-  AddLabel(window, {408, 160, 108, 13}, "Шаг по вертикали");
-  const QRect buttons[] = {
-      {424, 32, 75, 25}, {424, 72, 75, 25}, {424, 232, 75, 25}, {424, 272, 75, 25}};
-  for (int i = 0; i < 4; ++i) {
-    auto* button = new QPushButton(QString::fromUtf8(i % 2 == 0 ? "Пуск" : "Стоп"), &window);
-    button->setGeometry(buttons[i]);
-    button->setFont(Font(16, true, true, false));
-    if (i == 0) {
-      QPalette palette = button->palette();
-      palette.setColor(QPalette::ButtonText, Qt::red);
-      button->setPalette(palette);
-    }
-  }
-  auto* field = new QWidget(&window);
-  field->setGeometry(16, 16, 369, 321);
-  Paint(*field, QColor(0, 255, 255));
-  for (const int top : {8, 312}) {
-    auto* bar = new QScrollBar(Qt::Horizontal, &window);
-    bar->setGeometry(400, top, 121, 16);
-    bar->setRange(1, 500);
-  }
-  const QRect edits[] = {
-      {392, 128, 41, 22}, {392, 184, 41, 22}, {480, 128, 41, 22}, {480, 184, 41, 22}};
-  for (const QRect& geometry : edits) {
-    auto* edit = new QSpinBox(&window);
-    edit->setGeometry(geometry);
-    edit->setRange(0, 10);
-    edit->setValue(5);
-  }
-}
-
-}  // namespace
+#include "PlainControls.h"
 
 int main(int argc, char* argv[]) {
   const char* kind = argc > 1 ? argv[1] : "bare";
   QApplication application(argc, argv);
   QuitAfterFirstPaint quit(application);
   QWidget window;
-  window.setWindowTitle(QString::fromUtf8("Движение"));
-  window.move(237, 113);
-  window.resize(548, 404);
+  PlaceLikeTheProgram(window);
   if (std::strcmp(kind, "label") == 0) {
-    AddLabel(window, {400, 104, 121, 13}, "Шаг по горизонтали");
+    AddCaption(window);
   } else if (std::strcmp(kind, "controls") == 0) {
-    Paint(window, QColor(166, 202, 240));
     AddControls(window);
+    auto* field = new QWidget(&window);  // owned by the window
+    field->setGeometry(16, 16, 369, 321);
+    FillBackground(*field, QColor(0, 255, 255));
   }
   window.show();
   return application.exec();

@@ -1,15 +1,15 @@
 // Timer fidelity and the cost of ticks as users get them: both circles' timers at one interval
 // and the field repainting, for a number of seconds, on whatever platform Qt is given (offscreen
 // unless the environment names another). "ours" is the program's window with its TTimers;
-// "plain" is the reference a developer would write in plain Qt: two QTimers with
-// Qt::PreciseTimer and a field that repaints each box's old and new areas at once.
+// "plain" is the reference a developer would write in plain Qt: the same controls and captions,
+// two QTimers with Qt::PreciseTimer and a field that repaints each box's old and new areas at
+// once.
 // Prints "KEY VALUE" lines for Interleave: rate (ticks a second over the asked rate), gap_p50_ms,
 // gap_p99_ms, gap_min_ms, short_gaps (gaps under half the interval), cpu_pct (of one core),
 // us_per_tick, paints_per_s, paints_per_tick and, when BENCH_XSERVER_PID names the X server,
-// xserver_cpu_pct.
-// Usage: TimerBench ours|plain INTERVAL_MS SECONDS
-
-#include <time.h>
+// xserver_cpu_pct. With "apart", the second timer starts a third of a second after the first,
+// as two clicks start them, and the figures begin there.
+// Usage: TimerBench ours|plain INTERVAL_MS SECONDS [apart]
 
 #include <QApplication>
 #include <QEvent>
@@ -19,11 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
+#include "Cpu.h"
+#include "PlainControls.h"
 #include "PlainField.h"
 #include "QtSupport.h"
 #include "TApplication.h"
@@ -32,31 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Time on a CPU of all threads of another process, from /proc (nanoseconds in schedstat: the
-// clock ticks of stat are too coarse for a server that works a few milliseconds a second);
-// negative when it cannot be read.
-double OtherProcessCpuSeconds(const char* pid) {
-  std::error_code error;
-  double seconds = 0;
-  bool found = false;
-  for (const auto& task :
-       std::filesystem::directory_iterator(std::string("/proc/") + pid + "/task", error)) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double ns = 0;
-    if (schedstat >> ns) {
-      seconds += ns * 1e-9;
-      found = true;
-    }
-  }
-  return found ? seconds : -1;
-}
 
 class PaintCounter : public QObject {
  public:
@@ -115,45 +89,55 @@ void Report(int intervalMs, const Ticks& ticks, const Totals& totals) {
   }
 }
 
+struct Run {
+  int IntervalMs;
+  int Seconds;
+  bool Apart;  // the second timer started a click's time after the first, as a user starts them
+};
+
 // Shows the window, lets it settle, then runs the event loop with the timers started and
-// reports what it cost.
+// reports what it cost. Started apart, the figures begin when the second timer starts.
 template <class Start, class Stop>
-void Measure(QWidget& window, QWidget& field, int intervalMs, int seconds, Start start, Stop stop) {
+void Measure(QWidget& window, QWidget& field, const Run& run, Start start, Stop stop) {
   window.show();
   RunEventLoopFor(500);
   PaintCounter counter;
   field.installEventFilter(&counter);
-  const char* server = std::getenv("BENCH_XSERVER_PID");
-  server = server && *server ? server : nullptr;
+  Ticks ticks;
+  if (run.Apart) {
+    start(ticks, 0);
+    RunEventLoopFor(337);
+    ticks.Of[0].clear();
+  }
+  const char* server = XServerPid();
   const double serverBefore = server ? OtherProcessCpuSeconds(server) : -1;
   const double cpuBefore = ProcessCpuSeconds();
   const Clock::time_point before = Clock::now();
-  Ticks ticks;
-  start(ticks);
-  RunEventLoopFor(seconds * 1000);
+  for (int i = run.Apart ? 1 : 0; i < 2; ++i) {
+    start(ticks, i);
+  }
+  RunEventLoopFor(run.Seconds * 1000);
   stop();
   const double wall = std::chrono::duration<double>(Clock::now() - before).count();
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double serverCpu = server ? OtherProcessCpuSeconds(server) - serverBefore : -1;
-  Report(intervalMs, ticks, {wall, cpu, serverCpu, counter.Paints});
+  Report(run.IntervalMs, ticks, {wall, cpu, serverCpu, counter.Paints});
 }
 
-void RunOurs(int argc, char* argv[], int intervalMs, int seconds) {
+void RunOurs(int argc, char* argv[], const Run& run) {
   TApplication application(argc, argv);
   TForm1 form;
   Steps = {5, 3, 2, 7};  // unequal, so that the circles travel the field
   TTimer* timers[] = {form.Timer1, form.Timer2};
   Measure(
-      form, *form.Panel1, intervalMs, seconds,
-      [&](Ticks& ticks) {
-        for (int i = 0; i < 2; ++i) {
-          timers[i]->SetInterval(static_cast<std::uint32_t>(intervalMs));
-          timers[i]->SetOnTimer([&form, &ticks, i](TObject* sender) {
-            ticks.Of[i].push_back(Clock::now());
-            i == 0 ? form.Timer1Timer(sender) : form.Timer2Timer(sender);
-          });
-          timers[i]->SetEnabled(true);
-        }
+      form, *form.Panel1, run,
+      [&](Ticks& ticks, int i) {
+        timers[i]->SetInterval(static_cast<std::uint32_t>(run.IntervalMs));
+        timers[i]->SetOnTimer([&form, &ticks, i](TObject* sender) {
+          ticks.Of[i].push_back(Clock::now());
+          i == 0 ? form.Timer1Timer(sender) : form.Timer2Timer(sender);
+        });
+        timers[i]->SetEnabled(true);
       },
       [&] {
         for (TTimer* timer : timers) {
@@ -162,25 +146,23 @@ void RunOurs(int argc, char* argv[], int intervalMs, int seconds) {
       });
 }
 
-void RunPlain(int argc, char* argv[], int intervalMs, int seconds) {
+void RunPlain(int argc, char* argv[], const Run& run) {
   QApplication application(argc, argv);
   QWidget window;
-  window.move(237, 113);
-  window.resize(548, 404);
+  PlaceLikeTheProgram(window);
+  AddControls(window);
   PlainField field(&window);
   motion::TSteps steps{5, 3, 2, 7};
   QTimer timers[2];
   Measure(
-      window, field, intervalMs, seconds,
-      [&](Ticks& ticks) {
-        for (int i = 0; i < 2; ++i) {
-          timers[i].setTimerType(Qt::PreciseTimer);
-          QObject::connect(&timers[i], &QTimer::timeout, [&, i] {
-            ticks.Of[i].push_back(Clock::now());
-            i == 0 ? motion::TickShape1(steps, field) : motion::TickShape2(steps, field);
-          });
-          timers[i].start(intervalMs);
-        }
+      window, field, run,
+      [&](Ticks& ticks, int i) {
+        timers[i].setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timers[i], &QTimer::timeout, [&, i] {
+          ticks.Of[i].push_back(Clock::now());
+          i == 0 ? motion::TickShape1(steps, field) : motion::TickShape2(steps, field);
+        });
+        timers[i].start(run.IntervalMs);
       },
       [&] {
         for (QTimer& timer : timers) {
@@ -192,14 +174,15 @@ void RunPlain(int argc, char* argv[], int intervalMs, int seconds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4 || (std::strcmp(argv[1], "ours") != 0 && std::strcmp(argv[1], "plain") != 0)) {
-    std::fprintf(stderr, "usage: %s ours|plain INTERVAL_MS SECONDS\n", argv[0]);
+  const bool apart = argc == 5 && std::strcmp(argv[4], "apart") == 0;
+  if ((argc != 4 && !apart) ||
+      (std::strcmp(argv[1], "ours") != 0 && std::strcmp(argv[1], "plain") != 0)) {
+    std::fprintf(stderr, "usage: %s ours|plain INTERVAL_MS SECONDS [apart]\n", argv[0]);
     return 2;
   }
-  const int intervalMs = std::atoi(argv[2]);
-  const int seconds = std::atoi(argv[3]);
+  const Run run{std::atoi(argv[2]), std::atoi(argv[3]), apart};
   DefaultToOffscreenPlatform();
   int qtArgc = 1;
-  (std::strcmp(argv[1], "ours") == 0 ? RunOurs : RunPlain)(qtArgc, argv, intervalMs, seconds);
+  (std::strcmp(argv[1], "ours") == 0 ? RunOurs : RunPlain)(qtArgc, argv, run);
   return 0;
 }

@@ -125,11 +125,9 @@ TStartup::TStartup(int& argc, char** argv) {
   // The forms' text-height rule alone decides what the screen's dpi does to the sizes. A scale
   // factor the user sets still zooms the whole window, as in any Qt program.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  // On X, Qt hands each frame to the server through a shared-memory segment, which costs a round
-  // trip a frame and a descriptor for every new window or size: at the descriptor limit that
-  // descriptor is the one Qt then waits for. The field's frames are a few small boxes, sent as
-  // cheaply in the request itself.
-  qputenv("QT_XCB_NO_MITSHM", "1");
+  // QT_XCB_NO_MITSHM is left alone: without shared memory every frame is copied through the
+  // socket and once more into a buffer, which makes a full repaint of a large window several
+  // times dearer, for the program and the X server, and costs more memory than ticking saves.
   TStartingQt& starting = StartingQt();
   const std::scoped_lock lock(starting.Mutex);
   starting.Program = program;

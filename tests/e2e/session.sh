@@ -39,8 +39,8 @@ wait_for() {
 # Starts Xvfb on a free display (-noreset keeps the root window's resources when the last client
 # leaves) and openbox on it; with a dpi, Qt reads it from Xft.dpi in the root's resources.
 start_session() {
-  local dpi=${1:-96}
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$e2e_work/display" \
+  local dpi=${1:-96} size=${2:-1280x1024}  # start_session [DPI [WIDTHxHEIGHT]]
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp 3>"$e2e_work/display" \
     >"$e2e_work/xvfb.log" 2>&1 &
   e2e_pids+=($!)
   wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
