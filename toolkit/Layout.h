@@ -70,7 +70,7 @@ TNotifyEvent Bound(Form& form, THandler<Form> handler) {
 }
 
 template <class Form, class Control>
-QWidget& ParentOf(Form& form, const TEntry<Form, Control>& entry) {
+auto& ParentOf(Form& form, const TEntry<Form, Control>& entry) {
   if constexpr (std::is_same_v<Control, TShape>) {
     return *(form.*entry.Parent);
   } else {
