@@ -1,5 +1,6 @@
-// Where there is no timerfd: Qt's precise timer, for the default coarse one bends intervals of
-// 21 to 99 ms. Qt's timers fold missed periods and are not re-entered by themselves.
+// Where there is no timerfd: Qt's precise timer, for the default coarse one moves ticks to save
+// wake-ups and so bends intervals. Qt's timers fold missed periods and are not re-entered by
+// themselves.
 
 #include <QTimer>
 #include <algorithm>
