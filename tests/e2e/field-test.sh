@@ -45,9 +45,15 @@ type_step 493 139 5
 type_step 493 195 2
 
 # A bar's interval is 10 ms until it is first moved: one step right and back sets it to 1 ms.
-for bar_y in 16 320; do
+bar_reads() {
+  [ "$(/usr/bin/python3 "$here/atspi.py" "$app_pid" value "Интервал $1 круга в миллисекундах")" = "$2" ]
+}
+for bar in "первого 16" "второго 320"; do
+  read -r which bar_y <<<"$bar"
   click_at 514 "$bar_y"
+  wait_for 5 bar_reads "$which" 2 || fail "the $which circle's bar did not step right"
   click_at 407 "$bar_y"
+  wait_for 5 bar_reads "$which" 1 || fail "the $which circle's bar did not step back"
 done
 
 # The window's outer top-left corner as the window manager placed it.
