@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <chrono>
 #include <vector>
 
 #include "Printers.h"
@@ -58,8 +59,7 @@ class FramePainting : public testing::Test {
   }
 
   double FrameMs() const {
-    const qreal hertz = form.Panel1->screen()->refreshRate();
-    return 1000.0 / (hertz >= 1 ? hertz : 60);
+    return std::chrono::duration<double, std::milli>(form.Panel1->FramePeriod()).count();
   }
 
   // Both circles' ticks, each followed by one pass of the event loop as the real timers give,
@@ -109,6 +109,12 @@ TEST_F(FramePainting, TicksWithinAFrameGiveOnePaintOfWhereTheCirclesWereShownAnd
   EXPECT_EQ(shown, recorder.CirclesNow()) << "the last paint shows where the circles stopped";
 }
 
+TEST_F(FramePainting, FramesFollowTheRefreshRateOfTheScreenTheFieldIsShownOn) {
+  const qreal hertz = form.Panel1->screen()->refreshRate();
+  ASSERT_GE(hertz, 1) << "the screen tells its rate";
+  EXPECT_NEAR(FrameMs(), 1000 / hertz, 1e-6);
+}
+
 TEST_F(FramePainting, NothingIsPaintedWhileNothingChanges) {
   RunEventLoopFor(static_cast<int>(5 * FrameMs()));
   EXPECT_TRUE(recorder.Paints.empty());
@@ -128,6 +134,23 @@ TEST_F(FramePainting, TheScreenAfterTheFrameShowsTheStateTheRulesLeft) {
           << shape->objectName().toStdString() << " at " << shape->Left() << ',' << shape->Top();
     }
   }
+}
+
+// A resize or an expose has Qt paint the field of its own accord, between two frames, with the
+// circles where they are at that moment; they then move on before the next frame.
+TEST_F(FramePainting, APaintBetweenFramesLeavesNothingBehindOnTheScreen) {
+  for (int round = 0; round < 5; ++round) {
+    form.Timer1Timer(form.Timer1);
+    form.Timer2Timer(form.Timer2);
+    form.Panel1->repaint();
+    for (int tick = 0; tick < 10; ++tick) {
+      form.Timer1Timer(form.Timer1);
+      form.Timer2Timer(form.Timer2);
+    }
+    RunEventLoopFor(static_cast<int>(3 * FrameMs()));
+  }
+  const QImage state = form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(FieldOnScreen() == state) << "the screen shows pieces of circles";
 }
 
 }  // namespace

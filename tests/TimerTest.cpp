@@ -72,6 +72,31 @@ TEST_F(Timer, ANestedEventLoopInsideTheHandlerDoesNotReenterIt) {
   EXPECT_EQ(deepest, 1);
 }
 
+// A restart re-arms the countdown and drops an expiration not yet delivered; a setter given the
+// value the timer has must leave that expiration in place.
+TEST(TimerSetters, OnlyARealChangeRestartsTheCountdown) {
+  struct Case {
+    const char* Name;
+    void (*Set)(TTimer&);
+    int Ticks;
+  };
+  const Case cases[] = {
+      {"Enabled set to true again", [](TTimer& t) { t.SetEnabled(true); }, 1},
+      {"Interval set to 60 again", [](TTimer& t) { t.SetInterval(60); }, 1},
+      {"Interval changed to 5000", [](TTimer& t) { t.SetInterval(5000); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTimer timer(nullptr, {.Enabled = true, .Interval = 60});
+    int ticks = 0;
+    timer.SetOnTimer([&](TObject*) { ++ticks; });
+    QTest::qSleep(100);  // the first tick is due, not yet delivered
+    c.Set(timer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, c.Ticks);
+  }
+}
+
 TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
   {
     DescriptorLimit noMoreDescriptors;

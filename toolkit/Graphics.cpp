@@ -9,6 +9,22 @@
 
 namespace {
 
+constexpr bool IsSystemColor(TColor color) {
+  return (static_cast<std::uint32_t>(color) & SystemColorFlag) == SystemColorFlag;
+}
+constexpr std::uint8_t SystemColorIndex(TColor color) {
+  return static_cast<std::uint32_t>(color) & 0xFF;
+}
+constexpr std::uint8_t RedOf(TColor color) {
+  return static_cast<std::uint32_t>(color) & 0xFF;
+}
+constexpr std::uint8_t GreenOf(TColor color) {
+  return (static_cast<std::uint32_t>(color) >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(TColor color) {
+  return (static_cast<std::uint32_t>(color) >> 16) & 0xFF;
+}
+
 // The light look, role by role in QPalette's order: Fusion's light palette, which is what a
 // desktop without a theme gives. Written out, because Fusion's own standard palette follows a
 // dark desktop theme.
@@ -128,7 +144,7 @@ QFont ToQFont(const TFont& font) {
   result.setItalic(font.Style & fsItalic);
   result.setUnderline(font.Style & fsUnderline);
   // The substitute has every glyph the program draws, so Qt need not assemble fallback fonts,
-  // which costs a fifth of the start-up.
+  // a slow part of the start-up.
   result.setStyleStrategy(QFont::NoFontMerging);
   return result;
 }

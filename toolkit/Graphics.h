@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// A system colour has $FF in the top byte and the system colour's index in the lowest.
+constexpr std::uint32_t SystemColorFlag = 0xFF000000;
+
 // System colours the component layer paints with.
 constexpr TColor clBtnFace{SystemColorFlag | 15};
 constexpr TColor clBtnShadow{SystemColorFlag | 16};

@@ -3,8 +3,75 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
 
-#include "TShape.h"
+std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area) {
+  const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
+  const std::int64_t top = std::max<std::int64_t>(box.Top, 0);
+  const std::int64_t right =
+      std::min<std::int64_t>(std::int64_t{box.Left} + box.Width, area.width());
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{box.Top} + box.Height, area.height());
+  if (left >= right || top >= bottom) {
+    return std::nullopt;
+  }
+  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top));
+}
+
+TGraphicControl::TGraphicControl(TPanel& panel, const TBounds& bounds)
+    : panel_(&panel), bounds_(bounds) {
+  panel.controls_.push_back(this);
+  Invalidate();
+}
+
+TGraphicControl::~TGraphicControl() {
+  if (panel_) {
+    std::erase(panel_->controls_, this);
+  }
+}
+
+void TGraphicControl::SetBoundsRect(const TBounds& bounds) {
+  if (bounds == bounds_) {
+    return;
+  }
+  bounds_ = bounds;
+  Invalidate();
+}
+
+void TGraphicControl::Invalidate() {
+  changed_ = true;
+  if (panel_) {
+    panel_->ScheduleFrame();
+  }
+}
+
+QRegion TGraphicControl::TakeChangedArea() {
+  if (!changed_) {
+    return {};
+  }
+  changed_ = false;
+  QRegion area = shown_;
+  if (const auto visible = VisiblePart(bounds_, panel_->size())) {
+    area += *visible;
+  }
+  return area;
+}
+
+// Whatever asked for the paint, what it repaints now shows the control where it is, or nothing.
+void TGraphicControl::PaintPart(QPainter& painter, const QRegion& repainted) {
+  shown_ -= repainted;
+  const auto visible = VisiblePart(bounds_, panel_->size());
+  if (!visible || !repainted.intersects(*visible)) {
+    return;
+  }
+  shown_ += repainted & *visible;
+  painter.save();
+  painter.setClipRect(*visible, Qt::IntersectClip);
+  Paint(painter);
+  painter.restore();
+}
 
 TPanel::TPanel(QWidget* parent, const TSettings& settings)
     : QWidget(parent), TWinControl(this), color_(settings.Color) {
@@ -15,7 +82,14 @@ TPanel::TPanel(QWidget* parent, const TSettings& settings)
   setAttribute(Qt::WA_OpaquePaintEvent);
   frameTimer_.setSingleShot(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { PaintFrame(); });
+  QObject::connect(&frameTimer_, &QTimer::timeout, this, &TPanel::PaintFrame);
+}
+
+// The controls are the panel's children and are deleted after it, by QObject.
+TPanel::~TPanel() {
+  for (TGraphicControl* control : controls_) {
+    control->panel_ = nullptr;
+  }
 }
 
 void TPanel::ScheduleFrame() {
@@ -35,13 +109,10 @@ void TPanel::ScheduleFrame() {
 // starts the grid afresh, so that two frames are never closer than that.
 void TPanel::PaintFrame() {
   QRegion changed;
-  for (QObject* child : children()) {
-    if (auto* shape = dynamic_cast<TShape*>(child)) {
-      changed += shape->TakeChangedArea();
-    }
+  for (TGraphicControl* control : controls_) {
+    changed += control->TakeChangedArea();
   }
-  // Painted here and now: a paint left to the event loop could come after another tick, and
-  // would then draw a shape where the area taken for it does not reach.
+  // Painted here and now, so that the frame shows the controls as the last tick left them.
   repaint(changed);
   const Clock::time_point now = Clock::now();
   nextFrame_ += FramePeriod();
@@ -50,11 +121,11 @@ void TPanel::PaintFrame() {
   }
 }
 
-TPanel::Clock::duration TPanel::FramePeriod() const {
+std::chrono::nanoseconds TPanel::FramePeriod() const {
   const QScreen* shownOn = screen();
   const qreal reported = shownOn ? shownOn->refreshRate() : 0;
   const qreal hertz = reported >= 1 ? reported : 60;
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<qreal>(1 / hertz));
+  return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<qreal>(1 / hertz));
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
@@ -64,10 +135,8 @@ void TPanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, background);
   }
   PaintBevel(painter);
-  for (const QObject* child : children()) {
-    if (const auto* shape = dynamic_cast<const TShape*>(child)) {
-      shape->Paint(painter, event->rect());
-    }
+  for (TGraphicControl* control : controls_) {
+    control->PaintPart(painter, event->region());
   }
 }
 

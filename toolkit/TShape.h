@@ -3,15 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
-#include <QRect>
-#include <QRegion>
-#include <optional>
 
 #include "Graphics.h"
-#include "TControl.h"
+#include "TPanel.h"
 
 class QPainter;
-class TPanel;
 class TShape;
 
 // A shape's fill; changing its colour repaints the shape.
@@ -22,55 +18,35 @@ class TBrush {
 
  private:
   friend class TShape;
-  explicit TBrush(TShape& shape) : shape_(shape) {}
+  TBrush(TShape& shape, TColor color) : shape_(shape), color_(color) {}
 
   TShape& shape_;
-  TColor color_ = TColor{0xFFFFFF};
+  TColor color_;
 };
 
-// A circle, the largest its box holds, outlined in black and filled with its brush's colour.
-// A windowless control: it has no widget of its own and is drawn by its parent, a TPanel, on the
-// parent's surface, clipped to its box and to the parent. A change is painted at the panel's
-// next display frame, and then only the area the screen shows the shape in and the area it
-// covers now: places it passed through between two frames were never on the screen. Any 32-bit
-// position is safe: a box outside its parent draws nothing.
-class TShape : public QObject, public TControl {
+// A circle, the largest its box holds, outlined in black and filled with its brush's colour:
+// a windowless control drawn on its panel.
+class TShape : public QObject, public TGraphicControl {
  public:
   struct TSettings {
     TBounds Bounds;
     TColor BrushColor = TColor{0xFFFFFF};
   };
 
-  // The parent must be a TPanel.
-  TShape(QWidget* parent, const TSettings& settings);
-
-  TBounds BoundsRect() const override { return bounds_; }
-  void SetBoundsRect(const TBounds& bounds) override;
+  // The panel owns the shape and draws it over the controls created on it before.
+  TShape(TPanel* panel, const TSettings& settings);
 
   TBrush& Brush() { return brush_; }
   const TBrush& Brush() const { return brush_; }
 
-  // Draws the shape where it meets the dirty part of its parent.
-  void Paint(QPainter& painter, const QRect& dirty) const;
-
-  // For the panel's frame: the part of the panel to repaint for the shape's changes since the
-  // last frame, which this frame then shows; nothing when it has not changed.
-  QRegion TakeChangedArea();
+ protected:
+  void Paint(QPainter& painter) const override;
 
  private:
   friend class TBrush;
-  void Changed();
   const QImage& Sprite(int side) const;
 
-  TPanel& parent_;
-  TBounds bounds_;
-  TBounds shownBounds_;  // as the last frame showed it
-  bool changed_ = false;
-  TBrush brush_{*this};
+  TBrush brush_;
   mutable QImage sprite_;
   mutable QColor spriteFill_;
 };
-
-// The part of a box that lies within an area of the given size, computed without overflow for any
-// 32-bit box; nothing when they do not meet.
-std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area);

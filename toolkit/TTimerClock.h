@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 // The system clock behind a TTimer: periodic expirations delivered through the event loop, with
 // missed periods folded into one, and two expirations never closer than half an interval. The
-// clock must not be destroyed from within its own callback.
+// callback is not re-entered by a nested event loop inside it, while other clocks go on
+// expiring there. A clock must not be destroyed from within its own callback.
 class TTimerClock {
  public:
   explicit TTimerClock(std::function<void()> onExpired);
@@ -19,15 +20,11 @@ class TTimerClock {
   // to give.
   [[nodiscard]] bool Start(std::uint32_t intervalMs);
   void Stop();
-  bool Running() const { return running_; }
+  bool Running() const;
 
  private:
-  struct Source;
-  std::function<void()> onExpired_;
-  std::unique_ptr<Source> source_;
-  std::uint32_t intervalMs_ = 0;
-  bool running_ = false;
-  std::uint64_t starts_ = 0;  // counts starts and stops, to tell when the callback made one
+  struct TSource;  // the platform's timer
+  std::unique_ptr<TSource> source_;
 };
 
 // When the next tick of a periodic clock is due (nanoseconds on one monotonic clock), given when
@@ -35,4 +32,8 @@ class TTimerClock {
 // interval: the first point of the last tick's grid after now, so that missed periods fold into
 // one tick; but never less than half an interval from now. A late tick thus moves the grid by
 // no more than it must, and a clock that is always late still ticks as often as it can.
-std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval);
+constexpr std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval) {
+  const std::int64_t next = lastDue + ((now - lastDue) / interval + 1) * interval;
+  const std::int64_t earliest = now + (interval - interval / 2);
+  return std::max(next, earliest);
+}

@@ -1,0 +1,197 @@
+// On Linux the clocks expire through a timerfd, which has nanosecond resolution; Qt's own
+// timers round every wait up to whole milliseconds and fall short of the rate at 1 ms.
+//
+// All clocks share one descriptor, armed at the earliest time any of them is due, so that clocks
+// falling due together cost one wake-up, one read and one re-arm. Each clock is re-armed only
+// once its callback has returned, so sharing moves no tick. Every clock still takes a descriptor
+// of its own at its first start and keeps it: a timer the system could not have given is
+// refused, as it would be with a descriptor each, and the shared one is one of those.
+
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
+#include <QObject>
+#include <QSocketNotifier>
+#include <limits>
+#include <vector>
+
+#include "DescriptorReserve.h"
+#include "TTimerClock.h"
+
+namespace {
+
+constexpr std::int64_t NotDue = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Unknown = std::numeric_limits<std::int64_t>::min();  // no due time is
+
+std::int64_t MonotonicNowNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// One clock as the schedule sees it.
+struct TClockEntry {
+  std::function<void()> OnExpired;
+  int Fd = -1;  // taken at the first start, kept until the clock goes
+  std::int64_t IntervalNs = 0;
+  std::int64_t DueNs = 0;
+  bool Running = false;
+  bool InCallback = false;
+  std::uint64_t Starts = 0;  // counts starts and stops, to tell when the callback made one
+};
+
+// The clocks holding a descriptor, and the one descriptor that wakes them, which belongs to one
+// of them. Each expiration is armed alone, at an absolute time: a periodic timerfd would go on
+// expiring while a tick is delivered.
+class TSchedule : public QObject {
+ public:
+  explicit TSchedule(int fd) : fd_(fd), notifier_(fd, QSocketNotifier::Read) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, this, &TSchedule::Dispatch);
+    // The descriptor is read when it wakes the loop, and re-armed once the ticks are out; a
+    // nested loop inside a callback must find it armed for the other clocks before it blocks.
+    if (const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+      QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &TSchedule::Arm);
+    }
+  }
+
+  bool Empty() const { return entries_.empty(); }
+  void Add(TClockEntry& entry) { entries_.push_back(&entry); }
+
+  // The shared descriptor stays with a clock that remains: the leaving one takes that clock's
+  // descriptor to close instead.
+  void Remove(TClockEntry& entry) {
+    std::erase(entries_, &entry);
+    if (entry.Fd == fd_ && !entries_.empty()) {
+      std::swap(entry.Fd, entries_.front()->Fd);
+    }
+    Arm();
+  }
+
+  // Arms the descriptor at the earliest time a clock outside its callback is due, or disarms it,
+  // which also drops an expiration not yet read. False when the system refuses.
+  bool Arm() {
+    std::int64_t due = NotDue;
+    for (const TClockEntry* entry : entries_) {
+      if (entry->Running && !entry->InCallback) {
+        due = std::min(due, entry->DueNs);
+      }
+    }
+    if (due == armedNs_) {
+      return true;
+    }
+    itimerspec once{};
+    if (due != NotDue) {
+      once.it_value.tv_sec = static_cast<time_t>(due / 1'000'000'000);
+      once.it_value.tv_nsec = static_cast<long>(due % 1'000'000'000);
+    }
+    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &once, nullptr) == 0;
+    armedNs_ = armed ? due : Unknown;
+    return armed;
+  }
+
+ private:
+  // The clocks due at the wake-up tick in the order they fell due; among equals, the one that
+  // took its descriptor first. The list is searched afresh after every callback, which may stop,
+  // restart, create or destroy clocks.
+  void Dispatch() {
+    // The notifier is level-triggered: the count must always be read. A re-arm since the poll
+    // has dropped the expiration: then there is nothing to read.
+    std::uint64_t expirations = 0;
+    if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || expirations == 0) {
+      return;
+    }
+    armedNs_ = NotDue;
+    const std::int64_t now = MonotonicNowNs();
+    while (TClockEntry* entry = FirstDue(now)) {
+      Tick(*entry);
+    }
+    Arm();
+  }
+
+  TClockEntry* FirstDue(std::int64_t now) const {
+    TClockEntry* first = nullptr;
+    for (TClockEntry* entry : entries_) {
+      if (entry->Running && !entry->InCallback && entry->DueNs <= now &&
+          (!first || entry->DueNs < first->DueNs)) {
+        first = entry;
+      }
+    }
+    return first;
+  }
+
+  // Timed from the callback's return, so that neither a late delivery nor a long callback can
+  // bring the clock's next tick closer than half an interval.
+  static void Tick(TClockEntry& entry) {
+    const std::uint64_t startsBefore = entry.Starts;
+    entry.InCallback = true;
+    entry.OnExpired();
+    entry.InCallback = false;
+    if (entry.Starts == startsBefore) {
+      entry.DueNs = NextTickDue(entry.DueNs, MonotonicNowNs(), entry.IntervalNs);
+    }
+  }
+
+  const int fd_;
+  QSocketNotifier notifier_;
+  std::vector<TClockEntry*> entries_;  // in the order they took their descriptors
+  std::int64_t armedNs_ = NotDue;
+};
+
+// While any clock holds a descriptor.
+std::unique_ptr<TSchedule> Schedule;
+
+}  // namespace
+
+struct TTimerClock::TSource : TClockEntry {};
+
+TTimerClock::TTimerClock(std::function<void()> onExpired) : source_(std::make_unique<TSource>()) {
+  source_->OnExpired = std::move(onExpired);
+}
+
+TTimerClock::~TTimerClock() {
+  if (source_->Fd < 0) {
+    return;
+  }
+  Schedule->Remove(*source_);
+  if (Schedule->Empty()) {
+    Schedule.reset();  // its notifier goes before the descriptor it watches is closed
+  }
+  ::close(source_->Fd);
+}
+
+bool TTimerClock::Start(std::uint32_t intervalMs) {
+  TSource& source = *source_;
+  if (source.Fd < 0) {
+    if (!CanTakeDescriptor()) {
+      return false;
+    }
+    source.Fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (source.Fd < 0) {
+      return false;
+    }
+    if (!Schedule) {
+      Schedule = std::make_unique<TSchedule>(source.Fd);
+    }
+    Schedule->Add(source);
+  }
+  ++source.Starts;
+  source.IntervalNs = std::int64_t{intervalMs} * 1'000'000;
+  source.DueNs = MonotonicNowNs() + source.IntervalNs;
+  source.Running = true;
+  source.Running = Schedule->Arm();
+  return source.Running;
+}
+
+void TTimerClock::Stop() {
+  ++source_->Starts;
+  source_->Running = false;
+  if (source_->Fd >= 0) {
+    Schedule->Arm();
+  }
+}
+
+bool TTimerClock::Running() const {
+  return source_->Running;
+}
