@@ -6,13 +6,24 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <utility>
 
 #include "Accessibility.h"
 #include "TNotifyEvent.h"
-#include "X11Names.h"
 #include "Translations.h"
+#include "X11Names.h"
 
 namespace {
+
+// An error waiting for the event loop to show it.
+class TErrorEvent : public QEvent {
+ public:
+  static inline const auto Type = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+  explicit TErrorEvent(QString text) : QEvent(Type), Text(std::move(text)) {}
+
+  const QString Text;
+};
 
 // The program's main icon: every picture the program put under the resource folder MAINICON.
 // They are read as PNG by name: left to find the format itself, Qt would load every image-format
@@ -70,14 +81,17 @@ int TApplication::Run() {
 }
 
 void TApplication::HandleException(const QString& message) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, text = WithFullStop(message)] {
-        auto* box =
-            new QMessageBox(QMessageBox::Critical, Title(), text, QMessageBox::Ok, MainForm());
-        box->setAttribute(Qt::WA_DeleteOnClose);  // the box owns itself once open
-        box->setWindowModality(Qt::ApplicationModal);
-        box->open();
-      },
-      Qt::QueuedConnection);
+  postEvent(this, new TErrorEvent(WithFullStop(message)));  // the event loop owns it from here
+}
+
+void TApplication::customEvent(QEvent* event) {
+  if (event->type() != TErrorEvent::Type) {
+    QApplication::customEvent(event);
+    return;
+  }
+  auto* box = new QMessageBox(QMessageBox::Critical, Title(),
+                              static_cast<TErrorEvent*>(event)->Text, QMessageBox::Ok, MainForm());
+  box->setAttribute(Qt::WA_DeleteOnClose);  // the box owns itself once open
+  box->setWindowModality(Qt::ApplicationModal);
+  box->open();
 }

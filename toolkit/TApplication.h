@@ -44,6 +44,9 @@ class TApplication : private TStartup, public QApplication {
   // handling before a modal box takes the input. Installed as the reporter of handlers' errors.
   void HandleException(const QString& message);
 
+ protected:
+  void customEvent(QEvent* event) override;
+
  private:
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;

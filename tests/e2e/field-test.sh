@@ -121,7 +121,7 @@ expose() {
 circle_place() {
   local place x y w h
   place=$(/usr/bin/python3 "$here/atspi.py" "$app_pid" tree |
-    sed -n "s/^ *image \"$1\": at \([-0-9]*\),\([-0-9]*\) \([0-9]*\)x\([0-9]*\)$/\1 \2 \3 \4/p")
+    sed -n "s/^ *image \"$1\": at \([-0-9]*\),\([-0-9]*\) \([0-9]*\)x\([0-9]*\)\(; .*\)\{0,1\}$/\1 \2 \3 \4/p")
   [ -n "$place" ] || fail "no place of \"$1\" in the accessibility tree"
   read -r x y w h <<<"$place"
   ((x == 0 && w < box[0])) && x=$((w - box[0]))
