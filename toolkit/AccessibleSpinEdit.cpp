@@ -80,6 +80,7 @@ QVariant AccessibleSpinEdit::minimumStepSize() const {
   return Edit().Increment();
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's signature
 void AccessibleSpinEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = 0;
@@ -103,6 +104,7 @@ void AccessibleSpinEdit::removeSelection(int selectionIndex) {
   }
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's signature
 void AccessibleSpinEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex == 0) {
     const TTextRange range = Range(startOffset, endOffset);
@@ -150,6 +152,7 @@ void AccessibleSpinEdit::scrollToSubstring(int startIndex, int endIndex) {
   Edit().setCursorPosition(Range(startIndex, endIndex).Start);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): Qt's signature
 QString AccessibleSpinEdit::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = characterCount();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the classic arithmetic helper's order
 std::int32_t MulDiv(std::int64_t number, std::int32_t numerator, std::int32_t denominator) {
   const std::int64_t product = number * numerator;
   const std::int64_t magnitude =
