@@ -9,7 +9,7 @@
 # Needs root for the clean roots; asks sudo otherwise.
 # Usage: package-test.sh
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=DVIZHENIE_CACHE,XDG_CACHE_HOME "$0" "$@"
+  exec sudo --preserve-env=DVIZHENIE_CACHE "$0" "$@"
 fi
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/clean-root.sh"
@@ -31,11 +31,13 @@ minbase=$(minbase_root)
 build=$(build_root "$source_tree")
 echo "ok: clean roots ready in $((SECONDS - started)) s"
 
-# Source and binaries, built as a user without privileges, as Debian's build daemons do.
-chown -R 65534:65534 "$e2e_work/src"
+# Source and binaries, built as a user without privileges, as Debian's build daemons do, through
+# the cache of compiled objects.
+chown -R 65534:65534 "$e2e_work/src" "$clean_cache/ccache"
 building=$SECONDS
 in_root "$build" "$e2e_work/src" setpriv --reuid=65534 --regid=65534 --clear-groups \
   env HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=$(nproc)" \
+  PATH=/usr/lib/ccache:/usr/bin:/bin CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G \
   sh -c 'cd /srv/work/dvizhenie && dpkg-buildpackage -us -uc' >"$e2e_work/build.log" 2>&1 ||
   fail "dpkg-buildpackage in the clean root: $(tail -n 40 "$e2e_work/build.log")"
 grep -q '^100% tests passed' "$e2e_work/build.log" || fail "the package build ran no tests"
@@ -120,10 +122,11 @@ apt-get --simulate -o Dir::State::status="$minbase/var/lib/dpkg/status" install 
 grep -q '^Inst dvizhenie ' "$e2e_work/apt.log" || fail "apt would not install the package"
 echo "ok: its dependencies resolve on a plain Debian 12 ($(grep -c '^Inst ' "$e2e_work/apt.log") packages)"
 
-# The package's own tests, as Debian's CI runs them: installed with what they declare into a
-# throwaway copy of the minbase root, and run there.
+# The package's own tests, as Debian's CI runs them: installed into a throwaway copy of a clean
+# root that holds only minbase and what the package and its tests declare, and run there.
 testing=$SECONDS
-with_root "$minbase" - bash -c 'autopkgtest --output-dir "$1" "$2" "$3" -- chroot "$clean_root"' \
+tester=$(test_root "$source_tree" "$package")
+with_root "$tester" - bash -c 'autopkgtest --output-dir "$1" "$2" "$3" -- chroot "$clean_root"' \
   autopkgtest "$e2e_work/autopkgtest" "$package" "$dsc" >"$e2e_work/autopkgtest.log" 2>&1 ||
   fail "autopkgtest: $(grep -v -e '^Get:' -e '^Selecting' -e '^Preparing' -e '^Unpacking' \
     -e '^Setting up' "$e2e_work/autopkgtest.log" | tail -n 40)"
