@@ -37,7 +37,7 @@ chown -R 65534:65534 "$e2e_work/src" "$clean_cache/ccache"
 building=$SECONDS
 in_root "$build" "$e2e_work/src" setpriv --reuid=65534 --regid=65534 --clear-groups \
   env HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=$(nproc)" \
-  PATH=/usr/lib/ccache:/usr/bin:/bin CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G \
+  CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G \
   sh -c 'cd /srv/work/dvizhenie && dpkg-buildpackage -us -uc' >"$e2e_work/build.log" 2>&1 ||
   fail "dpkg-buildpackage in the clean root: $(tail -n 40 "$e2e_work/build.log")"
 grep -q '^100% tests passed' "$e2e_work/build.log" || fail "the package build ran no tests"
