@@ -39,7 +39,8 @@ in_root "$build" "$e2e_work/src" setpriv --reuid=65534 --regid=65534 --clear-gro
   env HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=$(nproc)" \
   CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G \
   sh -c 'cd /srv/work/dvizhenie && dpkg-buildpackage -us -uc' >"$e2e_work/build.log" 2>&1 ||
-  fail "dpkg-buildpackage in the clean root: $(tail -n 40 "$e2e_work/build.log")"
+  fail "dpkg-buildpackage in the clean root: $(grep -m 5 -e 'error:' -e 'Failed' "$e2e_work/build.log")
+$(tail -n 20 "$e2e_work/build.log")"
 grep -q '^100% tests passed' "$e2e_work/build.log" || fail "the package build ran no tests"
 echo "ok: built with its tests in the clean root in $((SECONDS - building)) s"
 version=$(dpkg-parsechangelog -l "$source_tree/debian/changelog" -S Version)
