@@ -10,6 +10,7 @@ mkdir -p "$clean_cache"
 # One user of the cache at a time: apt in two roots at once would fight over the shared downloads.
 exec {clean_lock}>"$clean_cache/lock"
 flock "$clean_lock"
+rm -rf "$clean_cache"/overlay.*  # left by a run that was killed; their mounts ended with it
 
 # The Debian archive as this machine's apt knows it, with its updates and security suites.
 archive_sources() {
