@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Debian package the Debian way from a copy of the source tree, so that neither the
-# checkout nor its parent folder gets anything, and checks it without installing it: its files,
-# its control fields, the desktop entry and AppStream metadata with their validators, lintian,
-# that its dependencies resolve on a plain Debian 12, and that the program unpacked from it
-# starts and shows its window in a real X session.
+# Builds the Debian package the Debian way, tests included, in a clean Debian 12 root: debootstrap's
+# minbase with build-essential, dpkg-dev and what apt-get build-dep brings (clean-root.sh keeps
+# it in a cache outside the tree), from a copy of the source tree, so that a missing
+# Build-Depends fails here. Then checks it: its files, its control fields, the desktop entry and
+# AppStream metadata with their validators, lintian on the source and the binaries, that its
+# dependencies resolve on the plain minbase root, its autopkgtest in a throwaway copy of that
+# root, and that the program unpacked from it shows its window at its size in a real X session.
+# Needs root for the clean roots; asks sudo otherwise.
 # Usage: package-test.sh
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=DVIZHENIE_CACHE "$0" "$@"
+fi
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/clean-root.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$SECONDS
 
@@ -20,20 +27,33 @@ else
   tar -C "$root" --exclude='./build*' --exclude=./.cache -cf - . | tar -C "$source_tree" -xf -
 fi
 
-# The tests ran before this; the package build compiles the program alone.
-(cd "$source_tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
-  dpkg-buildpackage -us -uc -b >"$e2e_work/build.log" 2>&1) ||
-  fail "dpkg-buildpackage: $(tail -n 40 "$e2e_work/build.log")"
+minbase=$(minbase_root)
+build=$(build_root "$source_tree")
+echo "ok: clean roots ready in $((SECONDS - started)) s"
+
+# Source and binaries, built as a user without privileges, as Debian's build daemons do, through
+# the cache of compiled objects.
+chown -R 65534:65534 "$e2e_work/src" "$clean_cache/ccache"
+building=$SECONDS
+in_root "$build" "$e2e_work/src" setpriv --reuid=65534 --regid=65534 --clear-groups \
+  env HOME=/nonexistent DEB_BUILD_OPTIONS="parallel=$(nproc)" \
+  CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/ccache CCACHE_MAXSIZE=2G \
+  sh -c 'cd /srv/work/dvizhenie && dpkg-buildpackage -us -uc' >"$e2e_work/build.log" 2>&1 ||
+  fail "dpkg-buildpackage in the clean root: $(grep -m 5 -e 'error:' -e 'Failed' "$e2e_work/build.log")
+$(tail -n 20 "$e2e_work/build.log")"
+grep -q '^100% tests passed' "$e2e_work/build.log" || fail "the package build ran no tests"
+echo "ok: built with its tests in the clean root in $((SECONDS - building)) s"
 version=$(dpkg-parsechangelog -l "$source_tree/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 out="$e2e_work/src"
 package="$out/dvizhenie_${version}_$arch.deb"
 debug_package="$out/dvizhenie-dbgsym_${version}_$arch.deb"
 changes="$out/dvizhenie_${version}_$arch.changes"
-for file in "$package" "$debug_package" "$changes" "$out/dvizhenie_${version}_$arch.buildinfo"; do
+dsc="$out/dvizhenie_$version.dsc"
+for file in "$package" "$debug_package" "$changes" "$out/dvizhenie_${version}_$arch.buildinfo" "$dsc"; do
   [ -s "$file" ] || fail "dpkg-buildpackage made no $(basename "$file")"
 done
-echo "ok: dpkg-buildpackage made $(basename "$package") and its debug symbols"
+echo "ok: dpkg-buildpackage made $(basename "$package"), its debug symbols and $(basename "$dsc")"
 
 # Exactly these files, and nothing else.
 expected=(
@@ -43,7 +63,6 @@ expected=(
   usr/share/doc/dvizhenie/copyright
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/dvizhenie.png
   usr/share/icons/hicolor/scalable/apps/dvizhenie.svg
-  usr/share/lintian/overrides/dvizhenie
   usr/share/man/man1/dvizhenie.1.gz
   usr/share/metainfo/io.github.dvizhenie.metainfo.xml
 )
@@ -85,17 +104,36 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
 done
 echo "ok: icons in every size"
 
-# The .changes file brings the two packages and the .buildinfo file along.
-lintian -EvIL +pedantic --fail-on error,warning "$changes" >"$e2e_work/lintian.log" 2>&1 ||
-  fail "lintian: $(cat "$e2e_work/lintian.log")"
-echo "ok: lintian finds no error and no warning"
+# The .changes file brings the source, the two packages and the .buildinfo file along. Any tag
+# fails, and so does an override that is no longer needed.
+lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$changes" \
+  >"$e2e_work/lintian.log" 2>&1 || fail "lintian: $(cat "$e2e_work/lintian.log")"
+! grep -E '^[EWIPX]: ' "$e2e_work/lintian.log" || fail "lintian: $(cat "$e2e_work/lintian.log")"
+echo "ok: lintian finds nothing in the source or the binaries"
 
-# Resolved against a dpkg status of a plain Debian 12 of our own; apt only simulates.
-"$root/scripts/plain-debian-status" >"$e2e_work/plain.status"
-apt-get --simulate -o Dir::State::status="$e2e_work/plain.status" install --no-install-recommends \
-  "$package" >"$e2e_work/apt.log" 2>&1 || fail "apt-get --simulate: $(tail -n 20 "$e2e_work/apt.log")"
+# Resolved against the plain minbase root; apt only simulates. The model of such a root, which
+# tells newcomers what the set-up brings, must hold exactly its packages.
+"$root/scripts/plain-debian-status" >"$e2e_work/model.status"
+expect_eq "$(awk '/^Package:/ {print $2}' "$e2e_work/model.status" | sort)" \
+  "$(dpkg-query --admindir="$minbase/var/lib/dpkg" -W -f '${Package}\n' | sort)" \
+  "scripts/plain-debian-status models the packages of a real minbase root"
+apt-get --simulate -o Dir::State::status="$minbase/var/lib/dpkg/status" install \
+  --no-install-recommends "$package" >"$e2e_work/apt.log" 2>&1 ||
+  fail "apt-get --simulate: $(tail -n 20 "$e2e_work/apt.log")"
 grep -q '^Inst dvizhenie ' "$e2e_work/apt.log" || fail "apt would not install the package"
 echo "ok: its dependencies resolve on a plain Debian 12 ($(grep -c '^Inst ' "$e2e_work/apt.log") packages)"
+
+# The package's own tests, as Debian's CI runs them: installed into a throwaway copy of a clean
+# root that holds only minbase and what the package and its tests declare, and run there.
+testing=$SECONDS
+tester=$(test_root "$source_tree" "$package")
+with_root "$tester" - bash -c 'autopkgtest --output-dir "$1" "$2" "$3" -- chroot "$clean_root"' \
+  autopkgtest "$e2e_work/autopkgtest" "$package" "$dsc" >"$e2e_work/autopkgtest.log" 2>&1 ||
+  fail "autopkgtest: $(grep -v -e '^Get:' -e '^Selecting' -e '^Preparing' -e '^Unpacking' \
+    -e '^Setting up' "$e2e_work/autopkgtest.log" | tail -n 40)"
+grep -Eq '^window +PASS' "$e2e_work/autopkgtest/summary" ||
+  fail "autopkgtest did not pass the test window: $(cat "$e2e_work/autopkgtest/summary")"
+echo "ok: its autopkgtest passes in a clean root in $((SECONDS - testing)) s"
 
 start_session 96
 launch "$program"
