@@ -13,8 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "TApplication.h"
-#include "TSpinEdit.h"
+#include "OffscreenSpinEdit.h"
 
 namespace {
 
@@ -127,11 +126,7 @@ void SetValue(FuzzedDataProvider& data, QAccessibleInterface& accessible) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  static TApplication application(*argc, *argv);
-  static TSpinEdit box(nullptr, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10});
-  edit = &box;
+  edit = &OffscreenSpinEdit(argc, argv);
   return 0;
 }
 

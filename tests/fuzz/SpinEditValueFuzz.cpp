@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 
+#include "OffscreenSpinEdit.h"
 #include "ReferenceReading.h"
-#include "TApplication.h"
-#include "TSpinEdit.h"
 
 namespace {
 
@@ -14,12 +13,7 @@ TSpinEdit* edit = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Text in every script of Unicode makes Qt's shaper talk; only the verdicts matter here.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  static TApplication application(*argc, *argv);
-  static TSpinEdit box(nullptr, {.Bounds = {0, 0, 41, 22}, .MinValue = 0, .MaxValue = 10});
-  edit = &box;
+  edit = &OffscreenSpinEdit(argc, argv);
   return 0;
 }
 
