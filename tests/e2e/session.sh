@@ -47,10 +47,13 @@ start_session() {
   export DISPLAY=":$(cat "$e2e_work/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:"$'\t'"$dpi"$'\n'
-  openbox >"$e2e_work/openbox.log" 2>&1 &
+  # openbox names itself the window manager before it takes in new windows, and a window mapped
+  # in between can be left unmanaged; what --startup runs, it runs once it is ready for them.
+  rm -f "$e2e_work/openbox-ready"  # a session started before left its own
+  openbox --startup "touch $e2e_work/openbox-ready" >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
-  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+  wait_for 10 test -e "$e2e_work/openbox-ready" ||
+    fail "openbox did not start: $(cat "$e2e_work/openbox.log")"
 }
 
 # Launches the program as a user would and waits for its window; sets app_pid and app_window.
