@@ -56,13 +56,13 @@ namespace layout {
 template <class Control>
 constexpr auto EventOf = nullptr;
 template <>
-constexpr auto EventOf<TButton> = &TButton::SetOnClick;
+inline constexpr auto EventOf<TButton> = &TButton::SetOnClick;
 template <>
-constexpr auto EventOf<TScrollBar> = &TScrollBar::SetOnChange;
+inline constexpr auto EventOf<TScrollBar> = &TScrollBar::SetOnChange;
 template <>
-constexpr auto EventOf<TSpinEdit> = &TSpinEdit::SetOnChange;
+inline constexpr auto EventOf<TSpinEdit> = &TSpinEdit::SetOnChange;
 template <>
-constexpr auto EventOf<TTimer> = &TTimer::SetOnTimer;
+inline constexpr auto EventOf<TTimer> = &TTimer::SetOnTimer;
 
 template <class Form>
 TNotifyEvent Bound(Form& form, THandler<Form> handler) {
