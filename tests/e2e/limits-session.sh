@@ -136,3 +136,17 @@ measure_scale() {
 shape1_ticked() {
   [ -n "$(shape_at '#ffff00')" ]
 }
+
+# The soft limit that leaves $1 descriptors free below it in the program in front, as it stands.
+limit_leaving_free() {
+  local free=0 fd=0 path
+  local -A open=()
+  for path in "/proc/$app_pid/fd/"*; do
+    open[${path##*/}]=1
+  done
+  while ((free < $1)); do
+    [ -n "${open[$fd]:-}" ] || free=$((free + 1))
+    fd=$((fd + 1))
+  done
+  echo "$fd"
+}

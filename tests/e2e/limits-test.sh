@@ -78,25 +78,62 @@ exercise_and_close() {
 # which the start in front of it does what the step needs, and only a search that runs out of
 # starts is a fault.
 
-# Starts the program (under a hard limit of $2) with the search beginning at a limit of $1, until
+# Starts the program for the searches below: under a limit of $1 (hard $2) or, once lowered is
+# set, under 1024 with its soft limit then lowered from outside, before either timer has taken a
+# descriptor, to leave $1 free below it. Sets limit to the soft limit the program runs under.
+start_at() {
+  limit=$1
+  [ -n "${lowered:-}" ] || {
+    launch_limited "$1" "$2"
+    return
+  }
+  launch_limited 1024 1024 || return 1
+  limit=$(limit_leaving_free "$1")
+  prlimit --pid "$app_pid" --nofile="$limit:1024"
+}
+
+# Starts the program with start_at, the search beginning at $1 (under a hard limit of $2), until
 # try_timers gives $3: a start that opens no window or has fewer timers than wanted goes one up,
 # one that has more goes one down; at most eight starts.
 launch_having() {
-  local hard=$2 wanted=$3 try
-  limit=$1
+  local from=$1 hard=$2 wanted=$3 try
   for ((try = 0; try < 8; try++)); do
-    if launch_limited "$limit" "$hard"; then
+    if start_at "$from" "$hard"; then
       measure_scale
       try_timers
       [ "$had" = "$wanted" ] && return 0
       close_window
       expect_eq "$app_exit" "0" "limit $limit: closing a start that had $had"
-      case $had in none) limit=$((limit + 1)) ;; *) limit=$((limit - 1)) ;; esac
+      case $had in none) from=$((from + 1)) ;; *) from=$((from - 1)) ;; esac
     else
-      limit=$((limit + 1))
+      from=$((from + 1))
     fi
   done
-  fail "no start in eight had $wanted, the last at a limit of $limit"
+  fail "no start in eight had $wanted, the last from $from"
+}
+
+# On a start under 1024, leaves from outside more descriptors free below its soft limit one at a
+# time, trying Timer2 at each, until it starts: sets threshold to the free descriptors that a
+# timer needs. Eight free is only where the search begins.
+find_threshold() {
+  local free
+  launch_limited 1024 1024 || fail "the window did not open at a limit of 1024 ($app_end)"
+  measure_scale
+  for ((free = 8; free <= 64; free++)); do
+    limit=$(limit_leaving_free "$free")
+    prlimit --pid "$app_pid" --nofile="$limit:1024"
+    click Button3
+    if ! wait_for 2 box_open; then
+      moves '#0000ff' || fail "limit $limit: Shape2 does not move though its timer started"
+      threshold=$free
+      close_window
+      expect_eq "$app_exit" "0" "a timer starts with $free descriptors free below the limit"
+      return 0
+    fi
+    dismiss_boxes
+    click Button4  # Пуск on an enabled timer tries nothing; Стоп first makes it try again
+  done
+  fail "Timer2 did not start with up to 64 descriptors free below the limit"
 }
 
 start_session 96
@@ -140,10 +177,20 @@ for ((limit = lowest; limit <= lowest + 20; limit++)); do
   [ -n "${both_timers:-}" ] && break
 done
 [ -n "${both_timers:-}" ] || fail "both timers could not be had at any limit up to $((lowest + 20))"
-((${#refused[@]} > 0)) || fail "Timer1 could be had at every limit at which the window opened"
+# Where the program refuses to start under any limit that would leave a timer no descriptor, the
+# steps below bring a running program there from outside instead.
+one_from=$both_timers
+if ((${#refused[@]} == 0)); then
+  echo "Timer1 could be had at every limit at which the window opened"
+  find_threshold
+  lowered=1
+  refused=($((threshold - 1)))
+  one_from=$threshold
+  one_timer=
+fi
 # A start-up holding one descriptor less than the one before can go from no timer to both.
 if [ -z "${one_timer:-}" ]; then
-  launch_having "$both_timers" "$both_timers" timer2
+  launch_having "$one_from" "$both_timers" timer2
   close_window
   expect_eq "$app_exit" "0" "limit $limit: closing with one timer"
 fi
