@@ -240,7 +240,10 @@ paste_times() {
   xdotool key --clearmodifiers --delay 40 "${keys[@]}"
   sleep 1
 }
-launch "$program"
+# AddressSanitizer holds freed memory back in a quarantine, which moves the resident size by
+# megabytes either way in the sanitizer build; without it, freed memory is reused as in the
+# build that ships, and a leak still shows. The other builds ignore the option.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 launch "$program"
 head -c 32767 /dev/zero | tr '\0' '1' >"$e2e_work/long.txt"
 xclip -selection clipboard -quiet -i "$e2e_work/long.txt" >/dev/null 2>&1 &
 e2e_pids+=($!)
