@@ -2,7 +2,8 @@
 // after every action and every tick, the steps, positions, colours and timers must equal what a
 // model computes from the same inputs with the reference rules, and the memory in use must not
 // grow: the allocator's own count on every run, the resident size too on runs of a minute or more.
-// SOAK_SECONDS sets the length (5 s unless given), SOAK_SEED replays a run.
+// SOAK_SECONDS sets the length (5 s unless given); SOAK_SEED picks another sequence than the
+// fixed one, which keeps a failure in any run reproducible from its log.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -31,9 +33,17 @@ constexpr long MostAllocatedGrowthKiB = 128;
 constexpr QSize SmallestSize(200, 150);
 constexpr QSize LargestSize(900, 750);
 
-unsigned SeedFromEnvironment() {
+constexpr unsigned DefaultSeed = 17;
+
+// The seed SOAK_SEED gives, or the default; nothing when it is not a number.
+std::optional<unsigned> SeedFromEnvironment() {
   const QByteArray given = qgetenv("SOAK_SEED");
-  return given.isEmpty() ? std::random_device{}() : given.toUInt();
+  if (given.isEmpty()) {
+    return DefaultSeed;
+  }
+  bool ok = false;
+  const unsigned seed = given.toUInt(&ok);
+  return ok ? std::optional(seed) : std::nullopt;
 }
 
 // What the window should show, kept by listening to the same controls the handlers listen to
@@ -75,10 +85,9 @@ class Soak : public testing::Test {
     std::int64_t* const steps[] = {&model.Motion.StepX1, &model.Motion.StepY1, &model.Motion.StepX2,
                                    &model.Motion.StepY2};
     for (int i = 0; i < 4; ++i) {
-      QObject::connect(Edit(i), &QLineEdit::textChanged,
-                       [this, step = steps[i]](const QString& text) {
-                         *step = reference::SpinEditValue(text, 0);
-                       });
+      QObject::connect(Edit(i), &QLineEdit::textChanged, [step = steps[i]](const QString& text) {
+        *step = reference::SpinEditValue(text, 0);
+      });
     }
     form.Timer1->SetOnTimer([this](TObject* sender) {
       model.Motion.Tick1();
@@ -224,7 +233,9 @@ class Soak : public testing::Test {
 };
 
 TEST_F(Soak, RandomInputKeepsTheRulesAndTheMemory) {
-  const unsigned seed = SeedFromEnvironment();
+  const std::optional<unsigned> chosen = SeedFromEnvironment();
+  ASSERT_TRUE(chosen) << "SOAK_SEED is not an unsigned number: " << qgetenv("SOAK_SEED").data();
+  const unsigned seed = *chosen;
   random.seed(seed);
   const double seconds = qEnvironmentVariableIsEmpty("SOAK_SECONDS")
                              ? 5.0

@@ -6,154 +6,31 @@
 # one box; long pastes that must leave resident memory flat; and no display at all.
 # Usage: limits-test.sh PROGRAM
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/limits-session.sh"
 program=$(realpath "$1")
 started=$SECONDS
 
-# Client-area points of the controls at 96 dpi, scaled by the field's width when a start-up
-# short of descriptors could not load its fonts and laid the window out smaller.
-declare -A at=(
-  [Button1]="461 44" [Button2]="461 84" [Button3]="461 244" [Button4]="461 284"
-  [ScrollBar1.left]="407 16" [ScrollBar1.right]="514 16" [ScrollBar1.track]="480 16"
-  [ScrollBar2.left]="407 320" [ScrollBar2.right]="514 320" [ScrollBar2.track]="480 320"
-  [SpinEdit1]="405 139" [SpinEdit1.up]="425 134" [SpinEdit1.down]="425 145"
-  [SpinEdit4]="493 195" [SpinEdit4.up]="513 190" [SpinEdit4.down]="513 201"
-)
-field=(16 16 369 321)
-scale=1
-
-point() {
-  local x y
-  read -r x y <<<"${at[$1]}"
-  awk -v x="$x" -v y="$y" -v s="$scale" 'BEGIN {printf "%d %d\n", x * s + 0.5, y * s + 0.5}'
-}
-
-click() {
-  # shellcheck disable=SC2046
-  click_at $(point "$1")
-}
-
-# Starts the program with descriptors 0-2 only and a limit of $1 descriptors (a hard limit of
-# $2 if given); waits for its window or its end. Sets app_pid, and app_window when it opened.
-launch_limited() {
-  local limit=$1 hard=${2:-$1}
-  app_window=
-  (
-    for fd in $(ls /proc/$BASHPID/fd); do
-      ((fd > 2)) && eval "exec $fd>&-" 2>/dev/null
-    done
-    exec prlimit --nofile="$limit:$hard" "$program"
-  ) >"$e2e_work/program.log" 2>&1 &
-  app_pid=$!
-  e2e_pids+=("$app_pid")
-  local deadline=$((SECONDS + 10))
-  while kill -0 "$app_pid" 2>/dev/null && ((SECONDS < deadline)); do
-    app_window=$(xdotool search --onlyvisible --name '^Движение$' 2>/dev/null | head -n 1) || true
-    [ -n "$app_window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$app_window" ]; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    return 1
-  fi
-  wait_for 5 sh -c "xprop -id $app_window _NET_FRAME_EXTENTS | grep -q '='" ||
-    fail "the window manager did not frame the window"
-  sleep 0.5
-}
-
-alive() {
-  kill -0 "$app_pid" 2>/dev/null || fail "limit $limit: the program died: $(cat "$e2e_work/program.log")"
-}
-
-error_boxes() {
-  xdotool search --onlyvisible --name '^Dvizhenie$' 2>/dev/null || true
-}
-
-box_open() {
-  [ -n "$(error_boxes)" ]
-}
-
-# The one open box, moved off the field so that the field can be watched.
-open_box() {
-  local box
-  box=$(error_boxes | head -n 1)
-  xdotool windowmove --sync "$box" 900 700 2>/dev/null || true
-  sleep 0.2
-  echo "$box"
-}
-
-# Pixels of colour $2 in image $1.
-pixels_of() {
-  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
-}
-
-# The error box, painted: its face, the error icon's red at its top left, and dark text right of it.
-expect_painted_box() {
-  local box=$1 image="$e2e_work/box.png"
-  import -window "$box" "$image"
-  local face red text
-  face=$(pixels_of "$image" '#efefef')
-  red=$(convert "$image" -crop 48x48+0+0 +repage miff:- | pixels_of - '#ff0000')
-  text=$(convert "$image" -crop 180x30+56+4 +repage -colorspace gray -threshold 40% -negate \
-    -format '%[fx:round(mean*w*h)]' info:)
-  ((face > 5000 && red > 200 && text > 50)) ||
-    fail "limit $limit: the error box is not painted (face $face, icon $red, text $text pixels)"
-}
-
-# Closes every error box, including one still on its way, with its OK button's key.
-dismiss_boxes() {
-  local box deadline=$((SECONDS + 5))
-  sleep 0.2
-  while box=$(error_boxes | head -n 1) && [ -n "$box" ]; do
-    ((SECONDS < deadline)) || fail "limit $limit: the error boxes did not close"
-    xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null || true
-    sleep 0.2
-  done
-}
-
-# "x y" of the pixels of colour $1 in the field now.
-shape_at() {
-  screenshot "${field[@]}" "$e2e_work/field.png"
-  colour_box "$e2e_work/field.png" "$1" | awk '{print $1, $2}'
-}
-
-moves() {
-  local before
-  before=$(shape_at "$1")
-  sleep 0.3
-  [ "$(shape_at "$1")" != "$before" ]
-}
-
-# The field's width tells the scale of the layout.
-measure_scale() {
-  local width
-  screenshot 0 0 600 400 "$e2e_work/client.png"
-  read -r _ _ width _ < <(colour_box "$e2e_work/client.png" '#00ffff')
-  scale=$(awk -v w="$width" 'BEGIN {print (w + 2) / 369}')
-  field=($(awk -v s="$scale" 'BEGIN {printf "%d %d %d %d", 16 * s + 0.5, 16 * s + 0.5, 369 * s + 0.5, 321 * s + 0.5}'))
-}
-
-start_session 96
-
-# The lowest limit at which the window opens.
-lowest=
-for ((limit = 4; limit <= 64; limit++)); do
-  if launch_limited "$limit"; then
-    lowest=$limit
-    close_window
-    break
-  fi
-done
-[ -n "$lowest" ] || fail "the window opened at no limit up to 64"
-echo "ok: the window opens from a limit of $lowest descriptors"
-
-# Every limit from there until both timers can be had.
-one_timer=
-for ((limit = lowest; limit <= lowest + 20; limit++)); do
-  launch_limited "$limit" || fail "limit $limit: the window did not open, though it did at $lowest"
-  measure_scale
+# Starts Timer2 and then Timer1 on the program in front, and checks what each start gives: a timer
+# that starts moves its circle, one that cannot be had gives a painted box, and the other timer
+# runs on while that box is open and after OK. Sets had to the timers that could be had: none,
+# timer2 or both, or timer1 when a descriptor of Qt's came free between the two starts.
+try_timers() {
   click Button3
-  if ! wait_for 2 box_open; then
+  if wait_for 2 box_open; then
+    expect_painted_box "$(open_box)"
+    dismiss_boxes
+    click Button1
+    if wait_for 2 box_open; then
+      expect_painted_box "$(open_box)"
+      dismiss_boxes
+      had=none
+      echo "ok: limit $limit: no timer to be had, a painted box each time"
+    else
+      wait_for 2 shape1_ticked || fail "limit $limit: Shape1 does not tick though Timer1 started"
+      had=timer1
+      echo "ok: limit $limit: Timer1 had a descriptor that came free after Timer2's box, and runs"
+    fi
+  else
     moves '#0000ff' || fail "limit $limit: Shape2 does not move though its timer started"
     click Button1
     if wait_for 2 box_open; then
@@ -161,19 +38,17 @@ for ((limit = lowest; limit <= lowest + 20; limit++)); do
       moves '#0000ff' || fail "limit $limit: Shape2 stopped while the error box is open"
       dismiss_boxes
       moves '#0000ff' || fail "limit $limit: Shape2 stopped after OK"
-      one_timer=$limit
+      had=timer2
       echo "ok: limit $limit: one timer runs, and it runs on while the other's box is painted"
     else
-      both_timers=$limit
+      wait_for 2 shape1_ticked || fail "limit $limit: Shape1 does not tick though Timer1 started"
+      had=both
     fi
-  else
-    expect_painted_box "$(open_box)"
-    dismiss_boxes
-    click Button1
-    wait_for 2 box_open || fail "limit $limit: Timer1 started where Timer2 could not"
-    dismiss_boxes
-    echo "ok: limit $limit: no timer to be had, a painted box each time"
   fi
+}
+
+# Every control, a resize, minimising and closing, on the program in front.
+exercise_and_close() {
   for control in ScrollBar1.right ScrollBar1.track ScrollBar1.left ScrollBar2.right \
     ScrollBar2.track ScrollBar2.left SpinEdit1.up SpinEdit1.down SpinEdit4.up SpinEdit4.down \
     Button4 Button2 Button3 SpinEdit1; do
@@ -195,37 +70,150 @@ for ((limit = lowest; limit <= lowest + 20; limit++)); do
   dismiss_boxes
   close_window
   expect_eq "$app_exit" "0" "limit $limit: every control, a resize, minimising and closing"
+}
+
+# What the program and Qt hold at start-up differs from run to run by a descriptor or two (Qt's
+# threads, the accessibility bus, the sanitizer's own), so no limit found at one start is taken
+# to give the same at the next: each step below searches, on starts of its own, for a limit at
+# which the start in front of it does what the step needs, and only a search that runs out of
+# starts is a fault.
+
+# Starts the program for the searches below: under a limit of $1 (hard $2) or, once lowered is
+# set, under 1024 with its soft limit then lowered from outside, before either timer has taken a
+# descriptor, to leave $1 free below it. Sets limit to the soft limit the program runs under.
+start_at() {
+  limit=$1
+  [ -n "${lowered:-}" ] || {
+    launch_limited "$1" "$2"
+    return
+  }
+  launch_limited 1024 1024 || return 1
+  limit=$(limit_leaving_free "$1")
+  prlimit --pid "$app_pid" --nofile="$limit:1024"
+}
+
+# Starts the program with start_at, the search beginning at $1 (under a hard limit of $2), until
+# try_timers gives $3: a start that opens no window or has fewer timers than wanted goes one up,
+# one that has more goes one down; at most eight starts.
+launch_having() {
+  local from=$1 hard=$2 wanted=$3 try
+  for ((try = 0; try < 8; try++)); do
+    if start_at "$from" "$hard"; then
+      measure_scale
+      try_timers
+      [ "$had" = "$wanted" ] && return 0
+      close_window
+      expect_eq "$app_exit" "0" "limit $limit: closing a start that had $had"
+      case $had in none) from=$((from + 1)) ;; *) from=$((from - 1)) ;; esac
+    else
+      from=$((from + 1))
+    fi
+  done
+  fail "no start in eight had $wanted, the last from $from"
+}
+
+# On a start under 1024, leaves from outside more descriptors free below its soft limit one at a
+# time, trying Timer2 at each, until it starts: sets threshold to the free descriptors that a
+# timer needs. Eight free is only where the search begins.
+find_threshold() {
+  local free
+  launch_limited 1024 1024 || fail "the window did not open at a limit of 1024 ($app_end)"
+  measure_scale
+  for ((free = 8; free <= 64; free++)); do
+    limit=$(limit_leaving_free "$free")
+    prlimit --pid "$app_pid" --nofile="$limit:1024"
+    click Button3
+    if ! wait_for 2 box_open; then
+      moves '#0000ff' || fail "limit $limit: Shape2 does not move though its timer started"
+      threshold=$free
+      close_window
+      expect_eq "$app_exit" "0" "a timer starts with $free descriptors free below the limit"
+      return 0
+    fi
+    dismiss_boxes
+    click Button4  # Пуск on an enabled timer tries nothing; Стоп first makes it try again
+  done
+  fail "Timer2 did not start with up to 64 descriptors free below the limit"
+}
+
+start_session 96
+
+# The lowest limit at which the window opens. Below it the program may refuse to start, with one
+# line and exit status 1.
+lowest=
+declare -A ends=()
+for ((limit = 4; limit <= 64; limit++)); do
+  if launch_limited "$limit"; then
+    lowest=$limit
+    close_window
+    break
+  fi
+  ends[$app_end]=$((${ends[$app_end]:-0} + 1))
+done
+[ -n "$lowest" ] || fail "the window opened at no limit up to 64"
+for end in "${!ends[@]}"; do
+  echo "below $lowest: $end (${ends[$end]} times)"
+done
+echo "ok: the window opens from a limit of $lowest descriptors"
+
+# Every limit from there until both timers can be had. Once the window has opened at one limit,
+# it must open at every higher one, in one of three starts.
+opened=
+refused=()
+for ((limit = lowest; limit <= lowest + 20; limit++)); do
+  for try in 1 2 3; do
+    launch_limited "$limit" && break
+    [ "$try" = 3 ] && [ -n "$opened" ] &&
+      fail "limit $limit: the window did not open in three starts, though it did at $opened ($app_end)"
+  done
+  [ -n "$app_window" ] || continue
+  opened=${opened:-$limit}
+  measure_scale
+  try_timers
+  case $had in none | timer2) refused+=("$limit") ;; esac
+  [ "$had" = timer2 ] && one_timer=$limit
+  [ "$had" = both ] && both_timers=$limit
+  exercise_and_close
   [ -n "${both_timers:-}" ] && break
 done
 [ -n "${both_timers:-}" ] || fail "both timers could not be had at any limit up to $((lowest + 20))"
-[ -n "$one_timer" ] || fail "no limit gave one timer and not the other"
+# Where the program refuses to start under any limit that would leave a timer no descriptor, the
+# steps below bring a running program there from outside instead.
+one_from=$both_timers
+if ((${#refused[@]} == 0)); then
+  echo "Timer1 could be had at every limit at which the window opened"
+  find_threshold
+  lowered=1
+  refused=($((threshold - 1)))
+  one_from=$threshold
+  one_timer=
+fi
+# A start-up holding one descriptor less than the one before can go from no timer to both.
+if [ -z "${one_timer:-}" ]; then
+  launch_having "$one_from" "$both_timers" timer2
+  close_window
+  expect_eq "$app_exit" "0" "limit $limit: closing with one timer"
+fi
 
-# Стоп then Пуск starts Timer1 once descriptors are free again: the same limit, but as a soft one
-# that can be raised from outside without privileges.
-limit=$one_timer
-launch_limited "$limit" 1024
-measure_scale
-click Button3
-click Button1
-wait_for 2 box_open || fail "limit $limit: no box for Timer1"
-dismiss_boxes
+# Стоп then Пуск starts Timer1 once descriptors are free again: a limit at which Timer1 cannot be
+# had, as a soft one that can be raised from outside without privileges. The search begins in
+# the middle of the limits at which Timer1 could not be had, where a descriptor more or less at
+# start-up still leaves it none.
+middle=${refused[$((${#refused[@]} / 2))]}
+launch_having "$middle" 1024 none
 prlimit --pid "$app_pid" --nofile=1024:1024
 click Button2
 click Button1
 sleep 0.3
 ! box_open || fail "limit $limit: no timer even with descriptors free"
 # Shape1 turns yellow at its first tick.
-[ -n "$(shape_at '#ffff00')" ] || fail "limit $limit: Shape1 does not tick after Стоп and Пуск"
+shape1_ticked || fail "limit $limit: Shape1 does not tick after Стоп and Пуск"
 close_window
 expect_eq "$app_exit" "0" "limit $limit raised: Стоп then Пуск starts the timer"
 
 # A held arrow and a short press in the track of ScrollBar1, with Timer1 enabled but without a
 # timer: one box each.
-launch_limited "$lowest"
-measure_scale
-click Button1
-wait_for 2 box_open || fail "no box for Timer1 at the lowest limit"
-dismiss_boxes
+launch_having "$middle" "$middle" none
 for press in "ScrollBar1.right 0.6" "ScrollBar1.track 0.05"; do
   read -r control hold <<<"$press"
   read -r x y < <(point "$control")
@@ -252,7 +240,10 @@ paste_times() {
   xdotool key --clearmodifiers --delay 40 "${keys[@]}"
   sleep 1
 }
-launch "$program"
+# AddressSanitizer holds freed memory back in a quarantine, which moves the resident size by
+# megabytes either way in the sanitizer build; without it, freed memory is reused as in the
+# build that ships, and a leak still shows. The other builds ignore the option.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 launch "$program"
 head -c 32767 /dev/zero | tr '\0' '1' >"$e2e_work/long.txt"
 xclip -selection clipboard -quiet -i "$e2e_work/long.txt" >/dev/null 2>&1 &
 e2e_pids+=($!)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A real X session for end-to-end tests: Xvfb with openbox, and helpers that look at the screen
 # and drive it with real X input. Sourced by the test scripts; everything started here is
 # stopped when the sourcing script exits.
