@@ -259,20 +259,4 @@ echo "ok: resident memory flat under long pastes"
 close_window
 expect_eq "$app_exit" "0" "closing after the pastes"
 
-# Without a display: one line naming what was tried, and exit status 1.
-for display in "" ":$((4000 + RANDOM % 1000))"; do
-  status=0
-  if [ -z "$display" ]; then
-    env -u DISPLAY "$program" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" || status=$?
-    expected="DISPLAY is not set"
-  else
-    DISPLAY=$display "$program" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" || status=$?
-    expected="\"$display\""
-  fi
-  expect_eq "$status" "1" "exit status without a display (DISPLAY '$display')"
-  expect_eq "$(wc -l <"$e2e_work/err.txt") $(wc -c <"$e2e_work/out.txt")" "1 0" \
-    "one line on standard error, nothing on standard output"
-  grep -qF -- "$expected" "$e2e_work/err.txt" || fail "the line does not say $expected: $(cat "$e2e_work/err.txt")"
-done
-
 echo "limits: passed in $((SECONDS - started)) s"

@@ -125,6 +125,9 @@ startup_case() {
 startup_case "-display beside DISPLAY" "cannot connect to X display \":999\" (from -display)" \
   "tried platform \"xcb\" (Qt's default) with DISPLAY \":3\", -display \":999\", WAYLAND_DISPLAY not set" \
   DISPLAY=:3 "$program" -display :999
+startup_case "DISPLAY unreachable" "cannot connect to X display \":4321\" (from DISPLAY)" \
+  "tried platform \"xcb\" (Qt's default) with DISPLAY \":4321\", WAYLAND_DISPLAY not set" \
+  DISPLAY=:4321 "$program"
 startup_case "no display" "no X display: DISPLAY is not set" \
   "tried platform \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY not set" \
   -u DISPLAY "$program"
