@@ -33,8 +33,8 @@ inline long SecondTimerLagNs(int argc, char* argv[]) {
 // A periodic timerfd whose first expiration is at `start`.
 inline int Timerfd(const timespec& start, long periodNs) {
   const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  const itimerspec spec{{0, periodNs}, start};
-  if (fd < 0 || timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0) {
+  const itimerspec timing{{0, periodNs}, start};
+  if (fd < 0 || timerfd_settime(fd, TFD_TIMER_ABSTIME, &timing, nullptr) != 0) {
     std::perror("timerfd");
     std::exit(1);
   }
