@@ -6,9 +6,7 @@
 # program, corrupt a spin edit's text or take a control out of its range.
 # Usage: accessibility-test.sh PROGRAM
 # It runs under a D-Bus session bus of its own, which the accessibility bus needs.
-if [ -z "${ACCESSIBILITY_TEST_BUS:-}" ]; then
-  exec env ACCESSIBILITY_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own-bus.sh"
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")

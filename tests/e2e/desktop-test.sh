@@ -7,9 +7,7 @@
 # another window takes the focus; and every function is reachable from the keyboard alone.
 # Usage: desktop-test.sh PROGRAM
 # It runs under a D-Bus session bus of its own, which the accessibility bus needs.
-if [ -z "${DESKTOP_TEST_BUS:-}" ]; then
-  exec env DESKTOP_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own-bus.sh"
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")

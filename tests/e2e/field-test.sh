@@ -9,9 +9,7 @@
 # Usage: field-test.sh PROGRAM REFERENCE_FIELD [ROUNDS]
 # It runs under a D-Bus session bus of its own: the circles' places are read from the
 # accessibility tree.
-if [ -z "${FIELD_TEST_BUS:-}" ]; then
-  exec env FIELD_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/own-bus.sh"
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
 reference_field=$(realpath "$2")
