@@ -40,7 +40,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
   Timer2->SetEnabled(false);
 }
 
-// The scroll bars' range is 1..500, so the position is always a valid interval.
+// A scroll bar's position stays within its range, and the layout gives it intervals a timer runs at.
 void TForm1::ScrollBar1Change(TObject* /*Sender*/) {
   Timer1->SetInterval(static_cast<std::uint32_t>(ScrollBar1->Position()));
 }
