@@ -40,7 +40,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
   Timer2->SetEnabled(false);
 }
 
-// A scroll bar's position stays within its range, and the layout gives it intervals a timer runs at.
+// A scroll bar's position stays in its range, which the layout makes intervals a timer runs at.
 void TForm1::ScrollBar1Change(TObject* /*Sender*/) {
   Timer1->SetInterval(static_cast<std::uint32_t>(ScrollBar1->Position()));
 }
