@@ -70,8 +70,8 @@ TEST(FieldShapes, ACircleIsDrawnWhereverItsBoxMeetsThePanel) {
         EXPECT_EQ(image.pixelColor(inside), Fill) << "at " << inside.x() << ',' << inside.y();
       }
     }
-    for (const QPoint beside : {QPoint(box.left() - 2, box.center().y()),
-                                QPoint(box.center().x(), box.bottom() + 2)}) {
+    for (const QPoint beside :
+         {QPoint(box.left() - 2, box.center().y()), QPoint(box.center().x(), box.bottom() + 2)}) {
       if (panel.rect().adjusted(1, 1, -1, -1).contains(beside)) {
         EXPECT_EQ(image.pixelColor(beside), Field) << "at " << beside.x() << ',' << beside.y();
       }
