@@ -30,7 +30,8 @@ struct TEntry {
   typename Control::TSettings Settings;
 };
 
-// A control with its one event, on the form's client area (a timer: owned by the form).
+// A control with its one event, on the form's client area, which owns it; a timer too, though it
+// is no control and is not drawn there.
 template <class Form, class Control>
 struct TEventEntry {
   Control* Form::*Field;
