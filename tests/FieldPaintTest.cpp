@@ -1,7 +1,7 @@
 // A panel and its windowless shapes on their own, at sizes and places the program's window never
-// has: a circle wherever its box meets the panel is drawn there, on either axis of a panel wider
-// or taller than high, and a paint of part of the panel between two frames leaves the next frame
-// repainting only what that paint and the frames before it drew.
+// has: a circle is drawn wherever its box meets the panel, on either axis, in a panel wider than
+// high and in one higher than wide; and a paint of part of the panel between two frames leaves
+// the next frame to repaint only what that paint and the frames before it drew.
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ struct PlaceCase {
   TBounds Box;
 };
 
-// Each box lies partly beyond the panel's shorter side, or beyond its longer one, so that a part
-// worked out against the wrong side shows.
+// Each box lies, in part at least, farther along the panel's longer side than its shorter side is
+// long, or across an edge, so that a part worked out against the wrong side shows.
 const PlaceCase PlaceCases[] = {
     {"a tall panel, the box low down", {0, 0, 60, 200}, {5, 150, 49, 33}},
     {"a tall panel, the box across its bottom edge", {0, 0, 60, 200}, {5, 180, 49, 33}},
