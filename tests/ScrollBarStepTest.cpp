@@ -1,5 +1,5 @@
 // What a scroll bar tells assistive technology of its steps: the smallest step it names is the
-// one the bar's arrow keys and arrow buttons take, SmallChange, whatever LargeChange is.
+// one its arrow keys take, SmallChange, whatever LargeChange is.
 
 #include <gtest/gtest.h>
 
