@@ -67,10 +67,16 @@ TEST_F(Translation, EachLocaleGetsItsLanguageOrEnglishAndTheCaptionsStay) {
        "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
       {"ru_RU", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
        "фуксия", "&Копировать"},
+      {"ru_UA", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
+       "фуксия", "&Копировать"},
       {"de_DE", "Start the first circle",
        "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Kopieren"},
-      {"C", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
-       "фуксия", "&Copy"},
+      {"C", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
+      {"C.UTF-8", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
+      {"POSIX", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Locale);
