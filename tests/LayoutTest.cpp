@@ -41,13 +41,13 @@ constinit const TControlEntry<TTestForm> TestControls[] = {
     TEventEntry<TTestForm, TButton>{
         &TTestForm::First, "First", {{10, 10, 75, 25}, "First", {}, 0}, &TTestForm::FirstClick},
     TEntry<TTestForm, TLabel>{&TTestForm::Caption, "Caption", {{100, 10, 0, 13}, "Caption", {}}},
-    TEventEntry<TTestForm, TSpinEdit>{&TTestForm::Edit,
-                                      "Edit",
-                                      {.Bounds = {150, 50, 41, 22}, .Value = 3, .TabOrder = 3},
-                                      &TTestForm::EditChange,
-                                      {TRANSLATABLE("LayoutTest", "Edit"),
-                                       TRANSLATABLE("LayoutTest", "Holds %1 to %2"),
-                                       &TTestForm::Caption}},
+    TEventEntry<TTestForm, TSpinEdit>{
+        &TTestForm::Edit,
+        "Edit",
+        {.Bounds = {150, 50, 41, 22}, .Value = 3, .TabOrder = 3},
+        &TTestForm::EditChange,
+        {TRANSLATABLE("LayoutTest", "Edit"), TRANSLATABLE("LayoutTest", "Holds %1 to %2"),
+         &TTestForm::Caption}},
 };
 
 constinit const TFormLayout<TTestForm> TestLayout{
