@@ -25,19 +25,12 @@ constexpr TSpinEdit::TSettings StepEdit(TBounds bounds, int tabOrder) {
   return {.Bounds = bounds, .MinValue = 0, .MaxValue = 10, .TabOrder = tabOrder};
 }
 
-// What a screen reader says beside the captions, which stay as designed: the buttons' do not tell
-// which circle they drive, and the field, the circles, the scroll bars and the spin edits have
-// none. The descriptions take a control's range for %1 and %2.
-//: Description of the scroll bar that sets the first circle's timer interval; %1 and %2 are
-//: its least and greatest position.
-constexpr TText IntervalDescription1 = TRANSLATABLE(
-    "ScreenReaderText", "Time between the first circle's steps, from %1 to %2 milliseconds");
-//: Description of the scroll bar that sets the second circle's timer interval; %1 and %2 are
-//: its least and greatest position.
-constexpr TText IntervalDescription2 = TRANSLATABLE(
-    "ScreenReaderText", "Time between the second circle's steps, from %1 to %2 milliseconds");
+// Each row ends with what a screen reader says beside the captions, which stay as designed: the
+// buttons' do not tell which circle they drive, and the field, the circles, the scroll bars and
+// the spin edits have none. A description takes its control's range for %1 and %2, so the four
+// spin edits share theirs.
 //: Description of the four spin edits that set how far a circle moves at each tick of its
-//: timer, horizontally or vertically; %1 and %2 are the least and greatest step.
+//: timer, horizontally or vertically; %1 and %2 are the least and greatest step
 constexpr TText StepDescription =
     TRANSLATABLE("ScreenReaderText", "Pixels per step, from %1 to %2");
 
@@ -61,7 +54,7 @@ constinit const TControlEntry<TForm1> Controls[] = {
     Panel{FIELD(Panel1), {{16, 16, 369, 321}, clAqua, 2},
           //: Name of the rectangle on the left of the window that holds the two circles
           {TRANSLATABLE("ScreenReaderText", "Field"),
-           //: Description of that rectangle
+           //: Description of the rectangle on the left of the window that holds the two circles
            TRANSLATABLE("ScreenReaderText", "The field in which the circles move")}},
     Shape{FIELD(Shape1), &TForm1::Panel1, {{160, 168, 49, 33}, clFuchsia},
           //: Name of the circle that starts fuchsia; a screen reader tells its colour after it
@@ -82,11 +75,17 @@ constinit const TControlEntry<TForm1> Controls[] = {
     ScrollBar{FIELD(ScrollBar1), IntervalBar({400, 8, 121, 16}, 5), &TForm1::ScrollBar1Change,
               //: Name of the scroll bar that sets the first circle's timer interval
               {TRANSLATABLE("ScreenReaderText", "First circle's interval in milliseconds"),
-               IntervalDescription1}},
+               //: Description of the scroll bar that sets the first circle's timer interval; %1
+               //: and %2 are its least and greatest position
+               TRANSLATABLE("ScreenReaderText",
+                            "Time between the first circle's steps, from %1 to %2 milliseconds")}},
     ScrollBar{FIELD(ScrollBar2), IntervalBar({400, 312, 121, 16}, 6), &TForm1::ScrollBar2Change,
               //: Name of the scroll bar that sets the second circle's timer interval
               {TRANSLATABLE("ScreenReaderText", "Second circle's interval in milliseconds"),
-               IntervalDescription2}},
+               //: Description of the scroll bar that sets the second circle's timer interval; %1
+               //: and %2 are its least and greatest position
+               TRANSLATABLE("ScreenReaderText",
+                            "Time between the second circle's steps, from %1 to %2 milliseconds")}},
     SpinEdit{FIELD(SpinEdit1), StepEdit({392, 128, 41, 22}, 7), &TForm1::SpinEdit1Change,
              //: Name of the spin edit under "Шаг по горизонтали" (Horizontal step), on the left
              {TRANSLATABLE("ScreenReaderText", "First circle's horizontal step"),

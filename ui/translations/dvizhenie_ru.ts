@@ -5,17 +5,17 @@
     <name>ScreenReaderText</name>
     <message>
         <source>Time between the first circle&apos;s steps, from %1 to %2 milliseconds</source>
-        <extracomment>Description of the scroll bar that sets the first circle&apos;s timer interval; %1 and %2 are its least and greatest position.</extracomment>
+        <extracomment>Description of the scroll bar that sets the first circle&apos;s timer interval; %1 and %2 are its least and greatest position</extracomment>
         <translation>Время между шагами первого круга, от %1 до %2 миллисекунд</translation>
     </message>
     <message>
         <source>Time between the second circle&apos;s steps, from %1 to %2 milliseconds</source>
-        <extracomment>Description of the scroll bar that sets the second circle&apos;s timer interval; %1 and %2 are its least and greatest position.</extracomment>
+        <extracomment>Description of the scroll bar that sets the second circle&apos;s timer interval; %1 and %2 are its least and greatest position</extracomment>
         <translation>Время между шагами второго круга, от %1 до %2 миллисекунд</translation>
     </message>
     <message>
         <source>Pixels per step, from %1 to %2</source>
-        <extracomment>Description of the four spin edits that set how far a circle moves at each tick of its timer, horizontally or vertically; %1 and %2 are the least and greatest step.</extracomment>
+        <extracomment>Description of the four spin edits that set how far a circle moves at each tick of its timer, horizontally or vertically; %1 and %2 are the least and greatest step</extracomment>
         <translation>Пикселей за шаг, от %1 до %2</translation>
     </message>
     <message>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>The field in which the circles move</source>
-        <extracomment>Description of that rectangle</extracomment>
+        <extracomment>Description of the rectangle on the left of the window that holds the two circles</extracomment>
         <translation>Поле, в котором движутся круги</translation>
     </message>
     <message>
