@@ -2,7 +2,8 @@
 # End-to-end test of the window's direction in a real X session: under right-to-left languages
 # (Hebrew, Arabic, Persian, by locale or by LANGUAGE) and with Qt's -reverse the window is
 # pixel for pixel the one the C locale shows, before and after its scroll bar's right arrow is
-# clicked; and Qt's options that choose the platform and the display open it as designed.
+# clicked; Qt's options that choose the platform and the display open it as designed, and
+# those that choose a style or a platform theme change nothing.
 # Usage: direction-test.sh PROGRAM
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
@@ -61,6 +62,8 @@ cases=(
   "-reverse under he_IL:LC_ALL=he_IL.UTF-8 -reverse"
   "-platform xcb:LC_ALL=C.UTF-8 -platform xcb"
   "-display without DISPLAY:-u DISPLAY LC_ALL=C.UTF-8 -display $DISPLAY"
+  "-style:LC_ALL=C.UTF-8 -style windows"
+  "-platformtheme:LC_ALL=C.UTF-8 -platformtheme gtk3"
 )
 for entry in "${cases[@]}"; do
   what=${entry%%:*}
