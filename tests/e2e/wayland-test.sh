@@ -117,8 +117,10 @@ start_both
 expect_moving "XWayland" x_window_shot
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-wait_for 10 sh -c '! DISPLAY=$0 xdotool search --onlyvisible --name "^Движение$"' "$xwayland_display" ||
-  fail "XWayland: the window stayed after the program ended"
+x_window_gone() {
+  ! DISPLAY=$xwayland_display xdotool search --onlyvisible --name '^Движение$'
+}
+wait_for 10 x_window_gone || fail "XWayland: the window stayed after the program ended"
 
 # Natively, with no X display: Qt's default platform is then Wayland's. Wayland's protocol is
 # logged, so that the frames the program sends can be held against the compositor's.
@@ -156,19 +158,21 @@ from=$(wc -l <"$protocol")
 sleep 2
 to=$(wc -l <"$protocol")
 
-# Two seconds of both circles moving every 10 ms: 200 changes a second, and never a frame
-# committed before the compositor has shown the one before (its frame callback is done).
+# Two seconds of both circles moving every 10 ms: 200 changes a second, and no more frames
+# committed than the compositor shows, each shown frame being a frame callback of a surface.
 sed -n "${from},${to}p" "$protocol" >"$e2e_work/ticking.log"
 awk '
-  / -> wl_surface@[0-9]+\.frame\(/ { asked++ }
+  / -> wl_surface@[0-9]+\.frame\(new id wl_callback@[0-9]+\)/ {
+    id = $0; sub(/.*wl_callback@/, "", id); sub(/\).*/, "", id); frame[id] = 1 }
   / -> wl_surface@[0-9]+\.commit\(/ { commits++ }
-  /wl_callback@[0-9]+\.done\(/ { done++ }
-  END { print commits + 0, done + 0 }' "$e2e_work/ticking.log" >"$e2e_work/counts"
-read -r commits done <"$e2e_work/counts"
-((done >= 20)) || fail "Wayland: the compositor showed $done frames in 2 s"
-((commits <= done + 2)) ||
-  fail "Wayland: $commits frames committed in 2 s while the compositor showed $done"
-echo "ok: Wayland: $commits frames committed in 2 s, the compositor showing $done"
+  /wl_callback@[0-9]+\.done\(/ {
+    id = $0; sub(/.*wl_callback@/, "", id); sub(/\..*/, "", id); if (id in frame) shown++ }
+  END { print commits + 0, shown + 0 }' "$e2e_work/ticking.log" >"$e2e_work/counts"
+read -r commits shown <"$e2e_work/counts"
+((shown >= 20)) || fail "Wayland: the compositor showed $shown frames in 2 s"
+((commits <= shown + 2)) ||
+  fail "Wayland: $commits frames committed in 2 s while the compositor showed $shown"
+echo "ok: Wayland: $commits frames committed in 2 s, the compositor showing $shown"
 grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$protocol" >"$e2e_work/said.txt" || true
 expect_eq "$(cat "$e2e_work/said.txt" "$e2e_work/program.log")" "" "Wayland: nothing said at start-up"
 kill "$app_pid"
