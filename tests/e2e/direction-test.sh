@@ -17,6 +17,9 @@ for locale in en_US ru_RU he_IL ar_EG fa_IR; do
     fail "could not make the locale $locale.UTF-8"
 done
 unset LANGUAGE LC_MESSAGES LANG LC_ALL
+# Qt keeps its runtime files here rather than in a folder of its own under TMPDIR.
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_session 96
 client=(0 0 546 379)  # the client area inside openbox's frame

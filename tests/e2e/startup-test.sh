@@ -39,6 +39,9 @@ expect_refusal() {
 }
 
 start_session 96
+# Qt keeps its runtime files here rather than in a folder of its own under TMPDIR.
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The limit the program says it needs, asked for with none to spare.
 run_limited 4 "$program"

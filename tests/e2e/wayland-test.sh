@@ -52,7 +52,6 @@ wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not 
 wait_for 10 grep -q 'xserver listening on display' "$weston_log" ||
   fail "weston has no XWayland: $(cat "$weston_log")"
 xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_log")
-dbus-update-activation-environment DISPLAY="$xwayland_display" WAYLAND_DISPLAY
 
 # The whole output as weston composes it, saved as $1.
 compositor_shot() {
