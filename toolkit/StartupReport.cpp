@@ -1,7 +1,10 @@
 #include "StartupReport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QRegularExpression>
 
 namespace {
@@ -10,7 +13,9 @@ QString Quoted(const QString& text) {
   return u'"' + text + u'"';
 }
 
-// The names Qt's plugin loader finds: the platform folders named in the environment, then its own.
+// The names Qt's plugin loader answers to, from the platform folders named in the environment,
+// then its own. They are the keys in each plugin's metadata, not its file's name: the Wayland
+// plugins libqwayland-generic.so and libqwayland-egl.so answer to "wayland" and "wayland-egl".
 QStringList InstalledPlatforms() {
   QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':');
   for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':')) {
@@ -22,8 +27,18 @@ QStringList InstalledPlatforms() {
     if (folder.isEmpty()) {
       continue;
     }
-    for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files)) {
-      names << file.mid(4, file.size() - 7);  // libqNAME.so
+    const QDir platforms(folder);
+    for (const QString& file : platforms.entryList({QStringLiteral("lib*.so")}, QDir::Files)) {
+      // Read from the file, the plugin is not loaded.
+      const QPluginLoader plugin(platforms.filePath(file));
+      const QJsonArray keys = plugin.metaData()
+                                  .value(QLatin1String("MetaData"))
+                                  .toObject()
+                                  .value(QLatin1String("Keys"))
+                                  .toArray();
+      for (const QJsonValue& key : keys) {
+        names << key.toString().toLower();
+      }
     }
   }
   names.sort();
@@ -62,7 +77,7 @@ QString QtReason(const QStringList& qtSaid) {
 
 QString Reason(const TPlatformRequest& request, const QString& platform,
                const QStringList& qtSaid) {
-  if (!request.Installed.contains(platform)) {
+  if (!request.Installed.contains(platform, Qt::CaseInsensitive)) {
     return QStringLiteral("Qt's platform plugin %1 is not installed").arg(Quoted(platform));
   }
   if (platform == QLatin1String("xcb")) {

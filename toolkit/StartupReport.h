@@ -12,7 +12,7 @@ struct TPlatformRequest {
   QString DisplayFrom;      // "-display", "DISPLAY" or empty
   QString DisplayVariable;  // DISPLAY, whether used or not
   QString WaylandDisplay;
-  QStringList Installed;  // the platform plugins Qt can find, by name
+  QStringList Installed;  // the names the platform plugins Qt can find answer to
 };
 
 // Reads the request from the command line and the environment.

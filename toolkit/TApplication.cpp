@@ -60,6 +60,10 @@ TApplication::TApplication(int& argc, char** argv)
   setWindowIcon(MainIcon());
   UseClassicLook();  // the same window on every desktop, whatever its theme
   LoadTranslations();
+  // Every control is placed from the window's top-left corner, in every language. Qt mirrors
+  // the window for a right-to-left translation or for -reverse, which applies only in part to
+  // controls placed so: the field stays on the left while the scroll bars run backwards.
+  setLayoutDirection(Qt::LeftToRight);
   InstallAccessibleInterfaces();
   KeepX11NamesReadable(*this);
   SetErrorReporter([this](const QString& message) { HandleException(message); });

@@ -1,5 +1,6 @@
 #include "TPanel.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -93,7 +94,7 @@ TPanel::~TPanel() {
 }
 
 void TPanel::ScheduleFrame() {
-  if (frameTimer_.isActive()) {
+  if (frameTimer_.isActive() || AskCompositorForFrame()) {
     return;
   }
   // Even a frame that is due waits for the event loop, so that it shows all the changes of the
@@ -103,6 +104,41 @@ void TPanel::ScheduleFrame() {
     nextFrame_ = now;
   }
   frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now));
+}
+
+// Qt's Wayland platform delivers a window's update request when the compositor's frame callback
+// comes; elsewhere an update request is only a short timer, and the display's grid does better.
+bool TPanel::AskCompositorForFrame() {
+  static const bool paced = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  QWindow* const shown = paced ? window()->windowHandle() : nullptr;
+  if (shown == nullptr) {
+    return false;
+  }
+  if (shown != pacedBy_) {
+    if (pacedBy_ != nullptr) {
+      pacedBy_->removeEventFilter(this);
+    }
+    pacedBy_ = shown;
+    shown->installEventFilter(this);
+  }
+  if (!frameAsked_) {
+    frameAsked_ = true;
+    shown->requestUpdate();
+  }
+  return true;
+}
+
+bool TPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pacedBy_ && frameAsked_) {
+    if (event->type() == QEvent::UpdateRequest) {
+      frameAsked_ = false;
+      PaintFrame();
+    } else if (event->type() == QEvent::Expose) {
+      // An exposed window is painted whole; a request made while it was hidden may never come.
+      frameAsked_ = false;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // Frames follow one another on the display's grid; a frame that came a whole period late

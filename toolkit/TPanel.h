@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -58,7 +60,9 @@ class TGraphicControl : public TControl {
 // Its controls' changes are painted at most once a display frame. On a display server every
 // repaint is a flush to the server, and controls that move every millisecond would otherwise
 // flush far more often than the screen can show. Nothing is scheduled while nothing changes, and
-// a change after a quiet frame is painted as soon as the handler that made it returns.
+// a change after a quiet frame is painted as soon as the handler that made it returns. Where the
+// compositor tells its clients when it takes a frame, as a Wayland compositor does, the panel
+// paints when it is asked, and never a frame the compositor would not show.
 class TPanel : public QWidget, public TWinControl {
  public:
   struct TSettings {
@@ -76,12 +80,14 @@ class TPanel : public QWidget, public TWinControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class TGraphicControl;
   using Clock = std::chrono::steady_clock;
 
   void ScheduleFrame();
+  bool AskCompositorForFrame();
   void PaintFrame();
   void PaintBevel(QPainter& painter) const;
 
@@ -89,6 +95,8 @@ class TPanel : public QWidget, public TWinControl {
   std::vector<TGraphicControl*> controls_;  // in creation order
   QTimer frameTimer_;
   Clock::time_point nextFrame_;
+  QPointer<QWindow> pacedBy_;  // the window whose compositor says when a frame is wanted
+  bool frameAsked_ = false;
 };
 
 // The part of a box that lies within an area of the given size, computed without overflow for any

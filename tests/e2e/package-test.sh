@@ -72,11 +72,12 @@ expect_eq "$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's
 field() { dpkg-deb -f "$package" "$1"; }
 expect_eq "$(field Section)" "education" "section education, as the desktop entry's category"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 fonts-dejavu-core fonts-dejavu-extra; do
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-dejavu-core; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends has no $needed: $depends"
 done
 ! grep -q qt6-qpa-plugins <<<"$depends" || fail "Depends has qt6-qpa-plugins: $depends"
 echo "ok: Depends: $depends"
+expect_eq "$(field Recommends)" "fonts-dejavu-extra, qt6-translations-l10n" "Recommends"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no extended description"
 echo "ok: an extended description"
 

@@ -39,6 +39,9 @@ expect_refusal() {
 }
 
 start_session 96
+# Qt keeps its runtime files here rather than in a folder of its own under TMPDIR.
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The limit the program says it needs, asked for with none to spare.
 run_limited 4 "$program"
@@ -109,9 +112,19 @@ if ((app_exit != 0)); then
   fi
 fi
 
-# Every platform that cannot start: its name, what was tried and what is installed.
-installed=$(find "$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)")" \
-  -name 'libq*.so' -printf '%f\n' | sed 's/^libq//; s/\.so$//' | LC_ALL=C sort | paste -sd, | sed 's/,/, /g')
+# Every platform that cannot start: its name, what was tried and what is installed, by the
+# names the plugins answer to, which their metadata holds.
+platforms=$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)")
+plugin_names() {
+  local plugin
+  for plugin in "$1"/*.so; do
+    /usr/lib/qt6/bin/qtplugininfo --full-json -f compact "$plugin" | sed -n 's/.*"Keys":\[\([^]]*\)\].*/\1/p' |
+      tr ',' '\n' | tr -d '"'
+  done | LC_ALL=C sort -u | paste -sd, | sed 's/,/, /g'
+}
+installed=$(plugin_names "$platforms")
+[[ ", $installed, " == *", wayland, "* ]] ||
+  fail "Qt's Wayland plugin is not installed (qt6-wayland, in scripts/install-deps test): $installed"
 startup_case() {
   local what=$1 first=$2 second=$3
   shift 3
@@ -131,21 +144,39 @@ startup_case "DISPLAY unreachable" "cannot connect to X display \":4321\" (from 
 startup_case "no display" "no X display: DISPLAY is not set" \
   "tried platform \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY not set" \
   -u DISPLAY "$program"
-if [[ $installed != *wayland* ]]; then
-  startup_case "a Wayland session without Qt's plugin" \
-    "Qt's platform plugin \"wayland\" is not installed; no X display: DISPLAY is not set" \
-    "tried platforms \"wayland\", \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY \"wayland-0\"" \
-    -u DISPLAY WAYLAND_DISPLAY=wayland-0 "$program"
-  startup_case "Wayland asked for without its plugin" \
-    "Qt's platform plugin \"wayland\" is not installed" \
-    "tried platform \"wayland\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
-    QT_QPA_PLATFORM=wayland "$program"
-else
-  startup_case "Wayland asked for without a compositor" \
-    "no Wayland compositor: WAYLAND_DISPLAY is not set" \
-    "tried platform \"wayland\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
-    QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$e2e_work" "$program"
-fi
+# Wayland without a compositor to reach; Qt's default tries Wayland first when WAYLAND_DISPLAY
+# is set, then X.
+startup_case "Wayland asked for without a compositor" \
+  "no Wayland compositor: WAYLAND_DISPLAY is not set" \
+  "tried platform \"wayland\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
+  QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$e2e_work" "$program"
+startup_case "a Wayland session whose compositor is gone, without an X display" \
+  "cannot connect to Wayland display \"wayland-0\"; no X display: DISPLAY is not set" \
+  "tried platforms \"wayland\", \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY \"wayland-0\"" \
+  -u DISPLAY WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR="$e2e_work" "$program"
+# The same where Qt's Wayland plugins are not installed: a mount namespace of the test's own
+# shows Qt a platform folder without them.
+without="$e2e_work/platforms-without-wayland"
+mkdir "$without"
+find "$platforms" -name '*.so' ! -name '*wayland*' -exec cp {} "$without" \;
+installed=$(plugin_names "$without")
+cat >"$e2e_work/without-wayland" <<EOF
+#!/bin/sh
+exec unshare --mount --map-root-user sh -c 'mount --bind "\$0" "\$1" && shift && exec "\$@"' \\
+  "$without" "$platforms" "\$@"
+EOF
+chmod +x "$e2e_work/without-wayland"
+"$e2e_work/without-wayland" true ||
+  fail "no mount namespace of the test's own to hide Qt's Wayland plugins in"
+startup_case "a Wayland session without Qt's plugin" \
+  "Qt's platform plugin \"wayland\" is not installed; no X display: DISPLAY is not set" \
+  "tried platforms \"wayland\", \"xcb\" (Qt's default) with DISPLAY not set, WAYLAND_DISPLAY \"wayland-0\"" \
+  -u DISPLAY WAYLAND_DISPLAY=wayland-0 "$e2e_work/without-wayland" "$program"
+startup_case "Wayland asked for without its plugin" \
+  "Qt's platform plugin \"wayland\" is not installed" \
+  "tried platform \"wayland\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
+  QT_QPA_PLATFORM=wayland "$e2e_work/without-wayland" "$program"
+installed=$(plugin_names "$platforms")
 startup_case "a misspelt platform" "Qt's platform plugin \"xbc\" is not installed" \
   "tried platform \"xbc\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
   QT_QPA_PLATFORM=xbc "$program"
