@@ -60,17 +60,14 @@ QRegion TGraphicControl::TakeChangedArea() {
 }
 
 // Whatever asked for the paint, what it repaints now shows the control where it is, or nothing.
-void TGraphicControl::PaintPart(QPainter& painter, const QRegion& repainted) {
+std::optional<QRect> TGraphicControl::RecordPaint(const QRegion& repainted) {
   shown_ -= repainted;
   const auto visible = VisiblePart(bounds_, panel_->size());
   if (!visible || !repainted.intersects(*visible)) {
-    return;
+    return std::nullopt;
   }
   shown_ += repainted & *visible;
-  painter.save();
-  painter.setClipRect(*visible, Qt::IntersectClip);
-  Paint(painter);
-  painter.restore();
+  return visible;
 }
 
 TPanel::TPanel(QWidget* parent, const TSettings& settings)
@@ -128,15 +125,41 @@ std::chrono::nanoseconds TPanel::FramePeriod() const {
   return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<qreal>(1 / hertz));
 }
 
+// Qt's raster engine fills and copies at full speed only within a clip of one rectangle, and the
+// region of a frame is several; so each of its rectangles is painted on its own. A control whose
+// box meets neither the bevel nor an earlier control is drawn on nothing but the background,
+// which it is told, so that it may copy its picture over it instead of blending it.
 void TPanel::paintEvent(QPaintEvent* event) {
+  const QRegion& repainted = event->region();
+  struct TDrawn {
+    TGraphicControl* Control;
+    QRect Visible;
+    bool OnBackground;
+  };
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  std::vector<TDrawn> drawn;
+  drawn.reserve(controls_.size());
+  for (TGraphicControl* control : controls_) {
+    if (const auto visible = control->RecordPaint(repainted)) {
+      const bool alone = std::ranges::none_of(
+          drawn, [&](const TDrawn& earlier) { return earlier.Visible.intersects(*visible); });
+      drawn.push_back({control, *visible, alone && inside.contains(*visible)});
+    }
+  }
   QPainter painter(this);
   const QColor background = ToQColor(color_);
-  for (const QRect& area : event->region()) {
+  for (const QRect& area : repainted) {
+    painter.setClipRect(area);
     painter.fillRect(area, background);
-  }
-  PaintBevel(painter);
-  for (TGraphicControl* control : controls_) {
-    control->PaintPart(painter, event->region());
+    if (!inside.contains(area)) {
+      PaintBevel(painter);
+    }
+    for (const TDrawn& control : drawn) {
+      if (area.intersects(control.Visible)) {
+        control.Control->Paint(painter,
+                               control.OnBackground ? std::optional(background) : std::nullopt);
+      }
+    }
   }
 }
 
