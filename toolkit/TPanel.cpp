@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "TTimerClock.h"
+
 std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area) {
   const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
   const std::int64_t top = std::max<std::int64_t>(box.Top, 0);
@@ -102,8 +104,6 @@ void TPanel::ScheduleFrame() {
   frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - now));
 }
 
-// Frames follow one another on the display's grid; a frame that came a whole period late
-// starts the grid afresh, so that two frames are never closer than that.
 void TPanel::PaintFrame() {
   QRegion changed;
   for (TGraphicControl* control : controls_) {
@@ -111,11 +111,12 @@ void TPanel::PaintFrame() {
   }
   // Painted here and now, so that the frame shows the controls as the last tick left them.
   repaint(changed);
-  const Clock::time_point now = Clock::now();
-  nextFrame_ += FramePeriod();
-  if (nextFrame_ <= now) {
-    nextFrame_ = now + FramePeriod();
-  }
+  const auto ns = [](Clock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+  };
+  nextFrame_ =
+      Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
+          NextFrameDue(ns(nextFrame_), ns(Clock::now()), FramePeriod().count()))));
 }
 
 std::chrono::nanoseconds TPanel::FramePeriod() const {

@@ -31,6 +31,10 @@ std::int64_t MonotonicNowNs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+timespec TimeSpec(std::int64_t ns) {
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 // One clock as the schedule sees it.
 struct TClockEntry {
   std::function<void()> OnExpired;
@@ -43,8 +47,8 @@ struct TClockEntry {
 };
 
 // The clocks holding a descriptor, and the one descriptor that wakes them, which belongs to one
-// of them. Each expiration is armed alone, at an absolute time: a periodic timerfd would go on
-// expiring while a tick is delivered.
+// of them. It is armed at absolute times; a clock's next tick is timed only once its callback
+// has returned.
 class TSchedule : public QObject {
  public:
   explicit TSchedule(int fd) : fd_(fd), notifier_(fd, QSocketNotifier::Read) {
@@ -71,6 +75,11 @@ class TSchedule : public QObject {
 
   // Arms the descriptor at the earliest time a clock outside its callback is due, or disarms it,
   // which also drops an expiration not yet read. False when the system refuses.
+  //
+  // The descriptor is armed periodically, with the time from that clock's tick to the next one
+  // due after it, or its own interval: timers that keep their phase then find it armed for
+  // their next tick already, and most wake-ups need no new setting. An expiration that no clock
+  // wants, after a change, only wakes the loop to set it right.
   bool Arm() {
     std::int64_t due = NotDue;
     for (const TClockEntry* entry : entries_) {
@@ -78,16 +87,23 @@ class TSchedule : public QObject {
         due = std::min(due, entry->DueNs);
       }
     }
+    std::int64_t after = NotDue;
+    for (const TClockEntry* entry : entries_) {
+      if (entry->Running && !entry->InCallback) {
+        after = std::min(after, entry->DueNs > due ? entry->DueNs : due + entry->IntervalNs);
+      }
+    }
     if (due == armedNs_) {
       return true;
     }
-    itimerspec once{};
+    itimerspec timing{};
     if (due != NotDue) {
-      once.it_value.tv_sec = static_cast<time_t>(due / 1'000'000'000);
-      once.it_value.tv_nsec = static_cast<long>(due % 1'000'000'000);
+      timing.it_value = TimeSpec(due);
+      timing.it_interval = TimeSpec(after - due);
     }
-    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &once, nullptr) == 0;
+    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &timing, nullptr) == 0;
     armedNs_ = armed ? due : Unknown;
+    periodNs_ = after - due;
     return armed;
   }
 
@@ -102,7 +118,7 @@ class TSchedule : public QObject {
     if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || expirations == 0) {
       return;
     }
-    armedNs_ = NotDue;
+    armedNs_ += static_cast<std::int64_t>(expirations) * periodNs_;  // the next expiration
     const std::int64_t now = MonotonicNowNs();
     while (TClockEntry* entry = FirstDue(now)) {
       Tick(*entry);
@@ -136,7 +152,8 @@ class TSchedule : public QObject {
   const int fd_;
   QSocketNotifier notifier_;
   std::vector<TClockEntry*> entries_;  // in the order they took their descriptors
-  std::int64_t armedNs_ = NotDue;
+  std::int64_t armedNs_ = NotDue;      // the descriptor's next expiration
+  std::int64_t periodNs_ = 0;          // and the time between its expirations
 };
 
 // While any clock holds a descriptor.
