@@ -77,14 +77,16 @@ class TSchedule : public QObject {
   // which also drops an expiration not yet read. False when the system refuses.
   //
   // The descriptor is armed periodically, with the time from that clock's tick to the next one
-  // due after it, or its own interval: timers that keep their phase then find it armed for
+  // due after it, or the clock's own interval: timers that keep their phase then find it armed for
   // their next tick already, and most wake-ups need no new setting. An expiration that no clock
   // wants, after a change, only wakes the loop to set it right.
   bool Arm() {
     std::int64_t due = NotDue;
+    std::int64_t intervalDue = 0;  // of the first clock due then
     for (const TClockEntry* entry : entries_) {
-      if (entry->Running && !entry->InCallback) {
-        due = std::min(due, entry->DueNs);
+      if (entry->Running && !entry->InCallback && entry->DueNs < due) {
+        due = entry->DueNs;
+        intervalDue = entry->IntervalNs;
       }
     }
     std::int64_t after = NotDue;
@@ -96,14 +98,17 @@ class TSchedule : public QObject {
     if (due == armedNs_) {
       return true;
     }
+    // Clocks started by one burst of input fall due a few microseconds apart and tick at one
+    // wake-up: then the first one's grid is the descriptor's.
+    const std::int64_t period = after - due < intervalDue / 4 ? intervalDue : after - due;
     itimerspec timing{};
     if (due != NotDue) {
       timing.it_value = TimeSpec(due);
-      timing.it_interval = TimeSpec(after - due);
+      timing.it_interval = TimeSpec(period);
     }
     const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &timing, nullptr) == 0;
     armedNs_ = armed ? due : Unknown;
-    periodNs_ = after - due;
+    periodNs_ = due != NotDue ? period : 0;
     return armed;
   }
 
