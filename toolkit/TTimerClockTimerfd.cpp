@@ -14,7 +14,9 @@
 #include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QSocketNotifier>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "DescriptorReserve.h"
@@ -61,6 +63,7 @@ class TSchedule : public QObject {
   }
 
   bool Empty() const { return entries_.empty(); }
+  const std::vector<TClockEntry*>& Entries() const { return entries_; }
   void Add(TClockEntry& entry) { entries_.push_back(&entry); }
 
   // The shared descriptor stays with a clock that remains: the leaving one takes that clock's
@@ -164,6 +167,29 @@ class TSchedule : public QObject {
 // While any clock holds a descriptor.
 std::unique_ptr<TSchedule> Schedule;
 
+#ifdef DVIZHENIE_BENCH_TIMER_PHASE
+// Benchmark builds only: with BENCH_TIMER_PHASE "together" or "apart" in the environment, a clock
+// started while another of the same interval runs is put on that one's grid, on it or half an
+// interval behind, so that bench/compare can measure each wake-up pattern on its own.
+std::int64_t BenchPhase(const TClockEntry& started) {
+  const char* phase = std::getenv("BENCH_TIMER_PHASE");
+  if (phase == nullptr) {
+    return started.DueNs;
+  }
+  const std::int64_t interval = started.IntervalNs;
+  for (const TClockEntry* other : Schedule->Entries()) {
+    if (other != &started && other->Running && other->IntervalNs == interval) {
+      std::int64_t due = other->DueNs + (std::string_view(phase) == "apart" ? interval / 2 : 0);
+      while (due - interval > MonotonicNowNs()) {
+        due -= interval;
+      }
+      return due;
+    }
+  }
+  return started.DueNs;
+}
+#endif
+
 }  // namespace
 
 struct TTimerClock::TSource : TClockEntry {};
@@ -201,6 +227,9 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
   ++source.Starts;
   source.IntervalNs = std::int64_t{intervalMs} * 1'000'000;
   source.DueNs = MonotonicNowNs() + source.IntervalNs;
+#ifdef DVIZHENIE_BENCH_TIMER_PHASE
+  source.DueNs = BenchPhase(source);
+#endif
   source.Running = true;
   source.Running = Schedule->Arm();
   return source.Running;
