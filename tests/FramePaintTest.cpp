@@ -14,6 +14,7 @@
 
 #include "Printers.h"
 #include "QtSupport.h"
+#include "TTimerClock.h"
 #include "Unit1.h"
 
 namespace {
@@ -28,6 +29,7 @@ class PaintRecorder : public QObject {
   struct Paint {
     QRegion Region;
     QRegion Circles;
+    std::chrono::steady_clock::time_point At;
   };
 
   explicit PaintRecorder(const TForm1& form) : form_(form) {}
@@ -39,7 +41,8 @@ class PaintRecorder : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      Paints.push_back({static_cast<QPaintEvent*>(event)->region(), CirclesNow()});
+      Paints.push_back({static_cast<QPaintEvent*>(event)->region(), CirclesNow(),
+                        std::chrono::steady_clock::now()});
     }
     return false;
   }
@@ -151,6 +154,38 @@ TEST_F(FramePainting, APaintBetweenFramesLeavesNothingBehindOnTheScreen) {
   }
   const QImage state = form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_TRUE(FieldOnScreen() == state) << "the screen shows pieces of circles";
+}
+
+// A frame held up by a busy loop comes as soon as the loop is free; the next one still waits a
+// whole period after it, rather than catching up on the grid the late frame missed.
+TEST_F(FramePainting, AFrameThatCameAWholePeriodLateStartsTheGridAfresh) {
+  form.Timer1Timer(form.Timer1);
+  QTest::qSleep(static_cast<int>(3 * FrameMs()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.Paints.empty(); }));
+  form.Timer1Timer(form.Timer1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Paints.size() >= 2; }));
+  EXPECT_GE(recorder.Paints[1].At - recorder.Paints[0].At, form.Panel1->FramePeriod());
+}
+
+// When the next frame is due, from when the last one was due and when its paint returned.
+TEST(NextFrameDue, KeepsTheDisplaysGridUnlessAFrameCameAWholePeriodLate) {
+  constexpr std::int64_t period = 16'666'667;
+  constexpr std::int64_t due = 100 * period;
+  struct Case {
+    const char* Name;
+    std::int64_t Now;
+    std::int64_t Next;
+  };
+  const Case cases[] = {
+      {"painted on time", due + 1'000'000, due + period},
+      {"late by less than a period", due + period - 1, due + period},
+      {"late by exactly a period", due + period, due + 2 * period},
+      {"late by three periods and a bit", due + 3 * period + 5, due + 4 * period + 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(NextFrameDue(due, c.Now, period), c.Next);
+  }
 }
 
 }  // namespace

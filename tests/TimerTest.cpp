@@ -118,7 +118,7 @@ TEST_F(Timer, CannotStartAtTheDescriptorLimitAndRaisesNotEnoughTimers) {
 }
 
 // When the clock arms its next expiration, from when the last tick was due and when its handler
-// returned: on the grid while that is at least half an interval away, else half an interval on.
+// returned: the first point of the grid at least half an interval away.
 TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
   constexpr std::int64_t ms = 1'000'000;
   struct Case {
@@ -131,12 +131,11 @@ TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
   const Case cases[] = {
       {"handled at once", 10 * ms, 10 * ms + 50'000, ms, 11 * ms},
       {"returned exactly half an interval before the grid", 10 * ms, 10 * ms + ms / 2, ms, 11 * ms},
-      {"returned a nanosecond later", 10 * ms, 10 * ms + ms / 2 + 1, ms, 11 * ms + 1},
+      {"returned a nanosecond later", 10 * ms, 10 * ms + ms / 2 + 1, ms, 12 * ms},
       {"returned on the next grid point", 10 * ms, 11 * ms, ms, 12 * ms},
       {"three periods missed, the next point far enough", 10 * ms, 13 * ms + 300'000, ms, 14 * ms},
-      {"three periods missed, the next point too close", 10 * ms, 13 * ms + 800'000, ms,
-       14 * ms + 300'000},
-      {"an odd interval rounds half up", 0, 6, 7, 10},
+      {"three periods missed, the next point too close", 10 * ms, 13 * ms + 800'000, ms, 15 * ms},
+      {"an odd interval rounds half up", 0, 4, 7, 14},
       {"the longest interval", 0, 1, 4'294'967'295 * ms, 4'294'967'295 * ms},
   };
   for (const Case& c : cases) {
@@ -145,12 +144,13 @@ TEST(NextTickDue, KeepsTheGridUnlessThatComesWithinHalfAnInterval) {
   }
 }
 
-TEST(NextTickDue, NeverComesWithinHalfAnIntervalNorLaterThanOne) {
+TEST(NextTickDue, StaysOnTheGridNeverWithinHalfAnIntervalNorAWholeOneBeyondThat) {
   for (const std::int64_t interval : {std::int64_t{1'000'000}, std::int64_t{7'000'001}}) {
     for (std::int64_t now = 0; now < 5 * interval; now += 997) {
-      const std::int64_t wait = NextTickDue(0, now, interval) - now;
-      ASSERT_GE(2 * wait, interval) << "returned at " << now;
-      ASSERT_LE(wait, interval) << "returned at " << now;
+      const std::int64_t due = NextTickDue(0, now, interval);
+      ASSERT_EQ(due % interval, 0) << "returned at " << now;
+      ASSERT_GE(2 * (due - now), interval) << "returned at " << now;
+      ASSERT_LT(2 * (due - now), 3 * interval + 1) << "returned at " << now;
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "TTimerClock.h"
+
 std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area) {
   const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
   const std::int64_t top = std::max<std::int64_t>(box.Top, 0);
@@ -61,17 +63,14 @@ QRegion TGraphicControl::TakeChangedArea() {
 }
 
 // Whatever asked for the paint, what it repaints now shows the control where it is, or nothing.
-void TGraphicControl::PaintPart(QPainter& painter, const QRegion& repainted) {
+std::optional<QRect> TGraphicControl::RecordPaint(const QRegion& repainted) {
   shown_ -= repainted;
   const auto visible = VisiblePart(bounds_, panel_->size());
   if (!visible || !repainted.intersects(*visible)) {
-    return;
+    return std::nullopt;
   }
   shown_ += repainted & *visible;
-  painter.save();
-  painter.setClipRect(*visible, Qt::IntersectClip);
-  Paint(painter);
-  painter.restore();
+  return visible;
 }
 
 TPanel::TPanel(QWidget* parent, const TSettings& settings)
@@ -141,8 +140,6 @@ bool TPanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// Frames follow one another on the display's grid; a frame that came a whole period late
-// starts the grid afresh, so that two frames are never closer than that.
 void TPanel::PaintFrame() {
   QRegion changed;
   for (TGraphicControl* control : controls_) {
@@ -150,11 +147,12 @@ void TPanel::PaintFrame() {
   }
   // Painted here and now, so that the frame shows the controls as the last tick left them.
   repaint(changed);
-  const Clock::time_point now = Clock::now();
-  nextFrame_ += FramePeriod();
-  if (nextFrame_ <= now) {
-    nextFrame_ = now + FramePeriod();
-  }
+  const auto ns = [](Clock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+  };
+  nextFrame_ =
+      Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
+          NextFrameDue(ns(nextFrame_), ns(Clock::now()), FramePeriod().count()))));
 }
 
 std::chrono::nanoseconds TPanel::FramePeriod() const {
@@ -164,15 +162,41 @@ std::chrono::nanoseconds TPanel::FramePeriod() const {
   return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<qreal>(1 / hertz));
 }
 
+// Qt's raster engine fills and copies at full speed only within a clip of one rectangle, and the
+// region of a frame is several; so each of its rectangles is painted on its own. A control whose
+// box meets neither the bevel nor an earlier control is drawn on nothing but the background,
+// which it is told, so that it may copy its picture over it instead of blending it.
 void TPanel::paintEvent(QPaintEvent* event) {
+  const QRegion& repainted = event->region();
+  struct TDrawn {
+    TGraphicControl* Control;
+    QRect Visible;
+    bool OnBackground;
+  };
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  std::vector<TDrawn> drawn;
+  drawn.reserve(controls_.size());
+  for (TGraphicControl* control : controls_) {
+    if (const auto visible = control->RecordPaint(repainted)) {
+      const bool alone = std::ranges::none_of(
+          drawn, [&](const TDrawn& earlier) { return earlier.Visible.intersects(*visible); });
+      drawn.push_back({control, *visible, alone && inside.contains(*visible)});
+    }
+  }
   QPainter painter(this);
   const QColor background = ToQColor(color_);
-  for (const QRect& area : event->region()) {
+  for (const QRect& area : repainted) {
+    painter.setClipRect(area);
     painter.fillRect(area, background);
-  }
-  PaintBevel(painter);
-  for (TGraphicControl* control : controls_) {
-    control->PaintPart(painter, event->region());
+    if (!inside.contains(area)) {
+      PaintBevel(painter);
+    }
+    for (const TDrawn& control : drawn) {
+      if (area.intersects(control.Visible)) {
+        control.Control->Paint(painter,
+                               control.OnBackground ? std::optional(background) : std::nullopt);
+      }
+    }
   }
 }
 

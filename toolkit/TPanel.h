@@ -36,13 +36,16 @@ class TGraphicControl : public TControl {
   // Asks for the control to be repainted at the panel's next frame.
   void Invalidate();
 
-  // Draws the control in its box, in the panel's coordinates; the painter is clipped to the
-  // part of the box the panel is repainting.
-  virtual void Paint(QPainter& painter) const = 0;
+  // Draws the control within its box, in the panel's coordinates, leaving the painter as it
+  // found it; the painter is clipped to a part of the panel that is being repainted. Where the
+  // box shows nothing but the panel's background, its colour is given.
+  virtual void Paint(QPainter& painter, const std::optional<QColor>& background) const = 0;
 
  private:
   friend class TPanel;
-  void PaintPart(QPainter& painter, const QRegion& repainted);
+  // Records what a paint of the panel shows of the control; the part of the panel where it
+  // draws the control, if any.
+  std::optional<QRect> RecordPaint(const QRegion& repainted);
   QRegion TakeChangedArea();
 
   TPanel* panel_;  // none once the panel has gone, while its children are being deleted

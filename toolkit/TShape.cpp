@@ -20,31 +20,35 @@ TShape::TShape(TPanel* panel, const TSettings& settings)
       brush_(*this, settings.BrushColor) {}
 
 // Only called where the box meets the panel, so its coordinates are small and the arithmetic
-// below is safe.
-void TShape::Paint(QPainter& painter) const {
+// below is safe. The circle's square lies within the box.
+void TShape::Paint(QPainter& painter, const std::optional<QColor>& background) const {
   const TBounds box = BoundsRect();
   const int side = std::min(box.Width, box.Height);
   if (side <= 0) {
     return;
   }
   painter.drawImage(box.Left + (box.Width - side) / 2, box.Top + (box.Height - side) / 2,
-                    Sprite(side));
+                    Sprite(side, background));
 }
 
 // Rasterising an outlined ellipse costs far more than copying one, and a moving shape is
-// repainted on every frame; so the circle is drawn once per size and colour and then copied.
-const QImage& TShape::Sprite(int side) const {
+// repainted on every frame; so the circle is drawn once per size and colour and then copied. On
+// a known background it is copied opaque, which is cheaper than blending its corners.
+const QImage& TShape::Sprite(int side, const std::optional<QColor>& background) const {
   const QColor fill = ToQColor(brush_.Color());
-  if (sprite_.width() != side || spriteFill_ != fill) {
-    sprite_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    sprite_.fill(Qt::transparent);
-    QPainter painter(&sprite_);
+  TSprite& sprite = background ? opaqueSprite_ : sprite_;
+  if (sprite.Image.width() != side || sprite.Fill != fill || sprite.Background != background) {
+    sprite.Image =
+        QImage(side, side, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    sprite.Image.fill(background.value_or(Qt::transparent));
+    QPainter painter(&sprite.Image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter.setBrush(fill);
     // A 1-pixel outline covers width + 1 columns; the square's right and bottom edges stay out.
     painter.drawEllipse(QRect(0, 0, side - 1, side - 1));
-    spriteFill_ = fill;
+    sprite.Fill = fill;
+    sprite.Background = background;
   }
-  return sprite_;
+  return sprite.Image;
 }

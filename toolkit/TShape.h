@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <optional>
 
 #include "Graphics.h"
 #include "TPanel.h"
@@ -40,13 +41,19 @@ class TShape : public QObject, public TGraphicControl {
   const TBrush& Brush() const { return brush_; }
 
  protected:
-  void Paint(QPainter& painter) const override;
+  void Paint(QPainter& painter, const std::optional<QColor>& background) const override;
 
  private:
   friend class TBrush;
-  const QImage& Sprite(int side) const;
+  // The circle of a side, on transparency or on an opaque background.
+  struct TSprite {
+    QImage Image;
+    QColor Fill;
+    std::optional<QColor> Background;
+  };
+  const QImage& Sprite(int side, const std::optional<QColor>& background) const;
 
   TBrush brush_;
-  mutable QImage sprite_;
-  mutable QColor spriteFill_;
+  mutable TSprite sprite_;
+  mutable TSprite opaqueSprite_;
 };

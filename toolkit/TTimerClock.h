@@ -29,11 +29,22 @@ class TTimerClock {
 
 // When the next tick of a periodic clock is due (nanoseconds on one monotonic clock), given when
 // the last one was due, the time its callback returned (not before that) and a positive
-// interval: the first point of the last tick's grid after now, so that missed periods fold into
-// one tick; but never less than half an interval from now. A late tick thus moves the grid by
-// no more than it must, and a clock that is always late still ticks as often as it can.
+// interval: the first point of the last tick's grid at least half an interval after now. Missed
+// periods fold into one tick, no two ticks come closer than half an interval, and a late tick
+// leaves the clock's phase as it was: two clocks started apart stay apart after a stall, instead
+// of falling together on whatever time the stall ended.
 constexpr std::int64_t NextTickDue(std::int64_t lastDue, std::int64_t now, std::int64_t interval) {
-  const std::int64_t next = lastDue + ((now - lastDue) / interval + 1) * interval;
   const std::int64_t earliest = now + (interval - interval / 2);
-  return std::max(next, earliest);
+  const std::int64_t periods =
+      std::max<std::int64_t>(1, (earliest - lastDue + interval - 1) / interval);
+  return lastDue + periods * interval;
+}
+
+// When the display frame after one that was due at lastDue is due, given the time its paint
+// returned and the frame period: a period after the last, on the display's grid; but a frame
+// that came a whole period late starts the grid afresh from now, so that two frames are never
+// closer than a period.
+constexpr std::int64_t NextFrameDue(std::int64_t lastDue, std::int64_t now, std::int64_t period) {
+  const std::int64_t next = lastDue + period;
+  return next <= now ? now + period : next;
 }

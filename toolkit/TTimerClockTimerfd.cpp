@@ -14,7 +14,9 @@
 #include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QSocketNotifier>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "DescriptorReserve.h"
@@ -31,6 +33,10 @@ std::int64_t MonotonicNowNs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+timespec TimeSpec(std::int64_t ns) {
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 // One clock as the schedule sees it.
 struct TClockEntry {
   std::function<void()> OnExpired;
@@ -43,8 +49,8 @@ struct TClockEntry {
 };
 
 // The clocks holding a descriptor, and the one descriptor that wakes them, which belongs to one
-// of them. Each expiration is armed alone, at an absolute time: a periodic timerfd would go on
-// expiring while a tick is delivered.
+// of them. It is armed at absolute times; a clock's next tick is timed only once its callback
+// has returned.
 class TSchedule : public QObject {
  public:
   explicit TSchedule(int fd) : fd_(fd), notifier_(fd, QSocketNotifier::Read) {
@@ -57,6 +63,7 @@ class TSchedule : public QObject {
   }
 
   bool Empty() const { return entries_.empty(); }
+  const std::vector<TClockEntry*>& Entries() const { return entries_; }
   void Add(TClockEntry& entry) { entries_.push_back(&entry); }
 
   // The shared descriptor stays with a clock that remains: the leaving one takes that clock's
@@ -71,23 +78,40 @@ class TSchedule : public QObject {
 
   // Arms the descriptor at the earliest time a clock outside its callback is due, or disarms it,
   // which also drops an expiration not yet read. False when the system refuses.
+  //
+  // The descriptor is armed periodically, with the time from that clock's tick to the next one
+  // due after it, or the clock's own interval: timers that keep their phase then find it armed for
+  // their next tick already, and most wake-ups need no new setting. An expiration that no clock
+  // wants, after a change, only wakes the loop to set it right.
   bool Arm() {
     std::int64_t due = NotDue;
+    std::int64_t intervalDue = 0;  // of the first clock due then
+    for (const TClockEntry* entry : entries_) {
+      if (entry->Running && !entry->InCallback && entry->DueNs < due) {
+        due = entry->DueNs;
+        intervalDue = entry->IntervalNs;
+      }
+    }
+    std::int64_t after = NotDue;
     for (const TClockEntry* entry : entries_) {
       if (entry->Running && !entry->InCallback) {
-        due = std::min(due, entry->DueNs);
+        after = std::min(after, entry->DueNs > due ? entry->DueNs : due + entry->IntervalNs);
       }
     }
     if (due == armedNs_) {
       return true;
     }
-    itimerspec once{};
+    // Clocks started by one burst of input fall due a few microseconds apart and tick at one
+    // wake-up: then the first one's grid is the descriptor's.
+    const std::int64_t period = after - due < intervalDue / 4 ? intervalDue : after - due;
+    itimerspec timing{};
     if (due != NotDue) {
-      once.it_value.tv_sec = static_cast<time_t>(due / 1'000'000'000);
-      once.it_value.tv_nsec = static_cast<long>(due % 1'000'000'000);
+      timing.it_value = TimeSpec(due);
+      timing.it_interval = TimeSpec(period);
     }
-    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &once, nullptr) == 0;
+    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &timing, nullptr) == 0;
     armedNs_ = armed ? due : Unknown;
+    periodNs_ = due != NotDue ? period : 0;
     return armed;
   }
 
@@ -102,7 +126,7 @@ class TSchedule : public QObject {
     if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || expirations == 0) {
       return;
     }
-    armedNs_ = NotDue;
+    armedNs_ += static_cast<std::int64_t>(expirations) * periodNs_;  // the next expiration
     const std::int64_t now = MonotonicNowNs();
     while (TClockEntry* entry = FirstDue(now)) {
       Tick(*entry);
@@ -136,11 +160,35 @@ class TSchedule : public QObject {
   const int fd_;
   QSocketNotifier notifier_;
   std::vector<TClockEntry*> entries_;  // in the order they took their descriptors
-  std::int64_t armedNs_ = NotDue;
+  std::int64_t armedNs_ = NotDue;      // the descriptor's next expiration
+  std::int64_t periodNs_ = 0;          // and the time between its expirations
 };
 
 // While any clock holds a descriptor.
 std::unique_ptr<TSchedule> Schedule;
+
+#ifdef DVIZHENIE_BENCH_TIMER_PHASE
+// Benchmark builds only: with BENCH_TIMER_PHASE "together" or "apart" in the environment, a clock
+// started while another of the same interval runs is put on that one's grid, on it or half an
+// interval behind, so that bench/compare can measure each wake-up pattern on its own.
+std::int64_t BenchPhase(const TClockEntry& started) {
+  const char* phase = std::getenv("BENCH_TIMER_PHASE");
+  if (phase == nullptr) {
+    return started.DueNs;
+  }
+  const std::int64_t interval = started.IntervalNs;
+  for (const TClockEntry* other : Schedule->Entries()) {
+    if (other != &started && other->Running && other->IntervalNs == interval) {
+      std::int64_t due = other->DueNs + (std::string_view(phase) == "apart" ? interval / 2 : 0);
+      while (due - interval > MonotonicNowNs()) {
+        due -= interval;
+      }
+      return due;
+    }
+  }
+  return started.DueNs;
+}
+#endif
 
 }  // namespace
 
@@ -179,6 +227,9 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
   ++source.Starts;
   source.IntervalNs = std::int64_t{intervalMs} * 1'000'000;
   source.DueNs = MonotonicNowNs() + source.IntervalNs;
+#ifdef DVIZHENIE_BENCH_TIMER_PHASE
+  source.DueNs = BenchPhase(source);
+#endif
   source.Running = true;
   source.Running = Schedule->Arm();
   return source.Running;
