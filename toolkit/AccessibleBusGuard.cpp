@@ -21,6 +21,8 @@ constexpr auto IntrospectableInterface = "org.freedesktop.DBus.Introspectable";
 constexpr auto AccessibleInterface = "org.a11y.atspi.Accessible";
 constexpr auto TextInterface = "org.a11y.atspi.Text";
 constexpr auto EditableTextInterface = "org.a11y.atspi.EditableText";
+constexpr auto ValueInterface = "org.a11y.atspi.Value";
+constexpr auto ApplicationInterface = "org.a11y.atspi.Application";
 
 // An object's path ends in its accessible id.
 QAccessibleInterface* AccessibleAt(const QString& path) {
@@ -98,6 +100,11 @@ QString CallRefusal(const QDBusMessage& message, const TBusDeclarations& declare
   if (const QString wanted = methods->value(message.member()); signature != wanted) {
     return QStringLiteral("the arguments are (%1), not (%2)").arg(wanted, signature);
   }
+  // The bridge cannot write its answer to this one, and the client would wait for it in vain.
+  if (message.interface() == QLatin1String(TextInterface) &&
+      message.member() == u"GetBoundedRanges") {
+    return QStringLiteral("not supported");
+  }
   return {};
 }
 
@@ -114,6 +121,11 @@ QDBusMessage BoundedCall(const QDBusMessage& message, int textLength) {
     // The bridge sizes the text to the length sent, filling it with whatever lay in memory.
     const auto sent = static_cast<int>(arguments.at(1).toString().size());
     arguments[2] = std::clamp(arguments.at(2).toInt(), 0, sent);
+  } else if (message.interface() == QLatin1String(ValueInterface) &&
+             message.member() == u"SetCurrentValue") {
+    // The bridge reads the value where a property's Set has it, as the third argument.
+    arguments = {QLatin1String(ValueInterface), QStringLiteral("CurrentValue"),
+                 QVariant::fromValue(QDBusVariant(arguments.at(0)))};
   } else {
     return message;
   }
@@ -177,8 +189,17 @@ bool AccessibleBusGuard::handleMessage(const QDBusMessage& message,
   }
   QAccessibleInterface* accessible = AccessibleAt(message.path());
   QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
-  return bridge_->handleMessage(BoundedCall(message, text ? text->characterCount() : 0),
-                                connection);
+  if (!bridge_->handleMessage(BoundedCall(message, text ? text->characterCount() : 0),
+                              connection)) {
+    return false;
+  }
+  // The bridge takes the application's id without answering, and the client would wait.
+  if (message.interface() == QLatin1String(PropertiesInterface) && message.member() == u"Set" &&
+      message.arguments().at(0).toString() == QLatin1String(ApplicationInterface) &&
+      message.isReplyRequired()) {
+    connection.send(message.createReply());
+  }
+  return true;
 }
 
 QString AccessibleBusGuard::introspect(const QString& path) const {

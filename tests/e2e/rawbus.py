@@ -189,6 +189,18 @@ def main():
         report(answered(reply) and after.unpack()[0] == 4.0,
                f"CurrentValue set to 4.0 on a {program.role(path)} gives 4")
 
+    # Well-formed calls the bridge itself mishandles.
+    reply = program.send(spin, TEXT, "GetBoundedRanges", "iiiiuuu", 0, 0, 100, 100, 0, 0, 0)
+    report(is_error(reply), "GetBoundedRanges is answered, with an error")
+    reply = program.send("/org/a11y/atspi/accessible/root", PROPERTIES, "Set", "ssv",
+                         "org.a11y.atspi.Application", "Id", GLib.Variant("i", 5))
+    report(answered(reply), "setting the application's id is answered")
+    for _ in range(4):
+        reply = program.send(bar, VALUE, "SetCurrentValue", "d", 9007199254740992.0)
+    after = program.send(bar, PROPERTIES, "Get", "ss", VALUE, "CurrentValue").get_body()
+    report(answered(reply) and after.unpack()[0] == 500.0,
+           "SetCurrentValue(2^53) on a scroll bar gives its highest value")
+
     report(program.answers(), "the program still answers")
 
 
