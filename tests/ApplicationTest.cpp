@@ -11,6 +11,7 @@
 #include "Fixtures.h"
 #include "Printers.h"
 #include "StartupReport.h"
+#include "TApplication.h"
 #include "TButton.h"
 
 namespace {
@@ -38,6 +39,53 @@ TEST(ErrorBox, OpensOnlyOnceTheEventWhoseHandlerFailedIsDone) {
   EXPECT_EQ(box->text(), "Broken.");
   box->close();
   ASSERT_TRUE(QTest::qWaitFor([] { return !ErrorBoxVisible(); }));
+}
+
+int ErrorBoxesVisible() {
+  int visible = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    visible += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+  }
+  return visible;
+}
+
+QStringList& Warnings() {
+  static QStringList warnings;
+  return warnings;
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith("Failure")) {  // not the platform's own
+    Warnings() << text;
+  }
+}
+
+// Failures without end, as a client on the accessibility bus can raise them, leave one box open;
+// the others are told on standard error, as warnings.
+TEST(ErrorBox, OneAtATimeTheOthersAreWarnings) {
+  auto& application = static_cast<TApplication&>(*QCoreApplication::instance());
+  Warnings().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(&CollectWarning);
+  for (int i = 0; i < 50; ++i) {
+    application.HandleException(QString("Failure %1").arg(i));
+  }
+  QMessageBox* box = WaitForErrorBox();
+  QTest::qWait(50);
+  qInstallMessageHandler(previous);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ErrorBoxesVisible(), 1);
+  EXPECT_EQ(box->text(), "Failure 0.");
+  EXPECT_EQ(Warnings().size(), 49);
+  EXPECT_EQ(Warnings().value(0), "Failure 1.");
+  box->close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return ErrorBoxesVisible() == 0; }));
+
+  application.HandleException("Later");
+  QMessageBox* next = WaitForErrorBox();
+  ASSERT_NE(next, nullptr) << "a failure after the box is closed opens a box again";
+  EXPECT_EQ(next->text(), "Later.");
+  next->close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return ErrorBoxesVisible() == 0; }));
 }
 
 TEST(Descriptors, ShortageSaysTheLimitAndTheLowestLimitThatWouldDo) {

@@ -136,11 +136,12 @@ QDBusMessage BoundedCall(const QDBusMessage& message, int textLength) {
 
 AccessibleBusGuard::AccessibleBusGuard(QObject* parent) : QDBusVirtualObject(parent) {
   QCoreApplication::instance()->installEventFilter(this);
-  TakeBridgesPlace();
 }
 
-// The bridge makes its object on the bus, stands it at its place and only then goes back to the
-// event loop: a check queued as the object is made runs before any call to it is delivered.
+// The bridge starts once the event loop runs, when the session bus tells it that a client wants
+// the program's accessibility. It makes its object on the bus, stands it at its place and only
+// then goes back to the event loop: a check queued as the object is made runs before any call to
+// it is delivered.
 bool AccessibleBusGuard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ChildAdded && watched->inherits("QSpiAccessibleBridge")) {
     QMetaObject::invokeMethod(this, &AccessibleBusGuard::TakeBridgesPlace, Qt::QueuedConnection);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -42,6 +45,9 @@ class TApplication : private TStartup, public QApplication {
   // Shows message in an error box titled with the application's title. The box opens once the
   // event loop gets to it, so that the control whose handler failed finishes the event it was
   // handling before a modal box takes the input. Installed as the reporter of handlers' errors.
+  // One box at a time: an error raised while one is open leaves the screen as it is and goes to
+  // standard error as a warning line instead, so that failures without end (a client on the
+  // accessibility bus can raise them as fast as it likes) cannot pile boxes up.
   void HandleException(const QString& message);
 
  protected:
@@ -50,6 +56,8 @@ class TApplication : private TStartup, public QApplication {
  private:
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  QPointer<QMessageBox> errorBox_;
+  std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;
 };
 
 // The application title for a program file: its name without folder, cut at the first dot,

@@ -1,8 +1,9 @@
 """Sends a program's accessible objects the calls of AT-SPI as raw D-Bus messages, malformed ones
 among them, and checks that each is answered, in time, and harms nothing.
 
-Usage: rawbus.py PID
-Each case prints "ok: …" or "FAIL: …"; the exit status is the number of failures. A call left
+Usage: rawbus.py PID [values COUNT]
+With values, it only sets the first scroll bar's value COUNT times, to 2, 3, 2, 3, …, each
+call answered before the next. Otherwise each case prints "ok: …" or "FAIL: …"; the exit status is the number of failures. A call left
 unanswered for 5 s fails, and so does a program that no longer answers at all.
 """
 
@@ -204,5 +205,17 @@ def main():
     report(program.answers(), "the program still answers")
 
 
-main()
+def set_values(count):
+    program = Program(accessibility_bus(), int(sys.argv[1]))
+    bar = next(path for path in program.objects() if program.role(path) == "scroll bar")
+    for index in range(count):
+        reply = program.send(bar, PROPERTIES, "Set", "ssv", VALUE, "CurrentValue",
+                             GLib.Variant("d", 2.0 + index % 2))
+        report(answered(reply), f"value {index + 1} of {count} set") if not answered(reply) else None
+
+
+if len(sys.argv) > 3 and sys.argv[2] == "values":
+    set_values(int(sys.argv[3]))
+else:
+    main()
 sys.exit(failures)
