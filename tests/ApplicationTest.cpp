@@ -1,10 +1,14 @@
 // The application object's start-up and its error box: the lines that explain a failed start,
 // the descriptor check, and the box that opens only once the failing event is done.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
+#include <cerrno>
 #include <stdexcept>
 
 #include "DescriptorReserve.h"
@@ -101,6 +105,27 @@ TEST(Descriptors, ShortageSaysTheLimitAndTheLowestLimitThatWouldDo) {
     EXPECT_EQ(shortage->Needed, shortage->Limit + 3);
     EXPECT_EQ(CanTakeDescriptor(), free > DescriptorReserve);
   }
+}
+
+// A descriptor inherited open at the limit is taken in by any higher one: the lowest limit that
+// would do counts it.
+TEST(Descriptors, OneOpenAtTheLimitCountsInTheLimitThatWouldDo) {
+  rlimit saved{};
+  getrlimit(RLIMIT_NOFILE, &saved);
+  int at = 0;  // the limit: two descriptors free below it
+  for (int free = 0; free < 2; ++at) {
+    free += fcntl(at, F_GETFD) == -1 && errno == EBADF ? 1 : 0;
+  }
+  ASSERT_EQ(dup2(STDERR_FILENO, at), at);
+  rlimit lowered = saved;
+  lowered.rlim_cur = static_cast<rlim_t>(at);
+  setrlimit(RLIMIT_NOFILE, &lowered);
+  const auto shortage = DescriptorShortage(4);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  close(at);
+  ASSERT_TRUE(shortage.has_value());
+  EXPECT_EQ(shortage->Limit, at);
+  EXPECT_EQ(shortage->Needed, at + 3) << "two free below the limit, the limit itself taken";
 }
 
 const QStringList Installed = {"eglfs", "linuxfb", "offscreen", "xcb"};

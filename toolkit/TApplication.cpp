@@ -111,7 +111,7 @@ QString WithFullStop(QString message) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : TStartup(argc, argv), QApplication(argc, argv) {
+    : TStartup(argc, argv), TRenderingSettings(), QApplication(argc, argv) {
   Started();
   title_ = TitleFromFileName(applicationFilePath());
   setWindowIcon(MainIcon());
@@ -141,6 +141,7 @@ void TApplication::Initialize() {}
 
 int TApplication::Run() {
   if (TForm* main = MainForm()) {
+    Showing(*main);
     main->Show();
   }
   return exec();

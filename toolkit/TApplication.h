@@ -8,16 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "RenderingSettings.h"
 #include "Startup.h"
 #include "TForm.h"
 
 // The application object: it owns the forms, shows the first one created as the main window,
 // runs the message loop, and is the one place where errors raised by event handlers are shown.
-// Qt's automatic high-dpi scaling is switched off before Qt starts, so that the forms'
-// text-height rule alone decides what the screen's dpi does; a scale factor the user sets for Qt
-// still zooms the whole window. Its start-up (TStartup, built before Qt) ends
-// the program with a line or two on standard error and exit status 1 when Qt cannot be started.
-class TApplication : private TStartup, public QApplication {
+// Before Qt starts come its start-up checks (TStartup) and the settings Qt draws with
+// (TRenderingSettings), in that order.
+class TApplication : private TStartup, private TRenderingSettings, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
