@@ -178,6 +178,43 @@ TEST_F(AccessibleInput, TextOperationsTakeAnyOffsetsAndChangeOnlyTheirRange) {
   }
 }
 
+// A character beyond 16 bits is two of Qt's offsets; a client's offset between them never
+// leaves half of it in the box. The box holds "1😀2".
+TEST_F(AccessibleInput, EditsNeverLeaveHalfACharacter) {
+  const QString face = QString::fromUcs4(U"\U0001F600");
+  const struct {
+    const char* Name;
+    std::function<void(const TTextOperations&)> Operation;
+    QString Text;
+    int MaxLength = 32767;
+  } cases[] = {
+      {"delete up to its middle", [](auto& e) { e.Editable.deleteText(1, 2); }, "12"},
+      {"delete from its middle", [](auto& e) { e.Editable.deleteText(2, 3); }, "12"},
+      {"insert in its middle", [](auto& e) { e.Editable.insertText(2, "x"); }, "1x" + face + "2"},
+      {"replace from its middle", [](auto& e) { e.Editable.replaceText(2, 4, "y"); }, "1y"},
+      {"insert it where only half fits", [face](auto& e) { e.Editable.insertText(0, face); },
+       "1" + face + "2", 5},
+      {"insert two where one fits", [face](auto& e) { e.Editable.insertText(4, face + face); },
+       "1" + face + "2" + face, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    edit.setMaxLength(c.MaxLength);
+    edit.setText("1" + face + "2");
+    QAccessibleInterface& accessible = Interface(&edit);
+    c.Operation({*accessible.textInterface(), *accessible.editableTextInterface()});
+    EXPECT_EQ(edit.text(), c.Text);
+  }
+  edit.setMaxLength(32767);
+  edit.setText("1" + face + "2");
+  QAccessibleTextInterface& text = *Interface(&edit).textInterface();
+  text.setSelection(0, 0, 2);
+  int start = -1;
+  int end = -1;
+  text.selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3));
+}
+
 TEST_F(AccessibleInput, TextReadTakesAnyOffsets) {
   const struct {
     int Start;

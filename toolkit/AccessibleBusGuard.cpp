@@ -118,9 +118,15 @@ QDBusMessage BoundedCall(const QDBusMessage& message, int textLength) {
     arguments[1] = end == -1 ? textLength : std::clamp(end, 0, textLength);
   } else if (message.interface() == QLatin1String(EditableTextInterface) &&
              message.member() == u"InsertText") {
-    // The bridge sizes the text to the length sent, filling it with whatever lay in memory.
-    const auto sent = static_cast<int>(arguments.at(1).toString().size());
-    arguments[2] = std::clamp(arguments.at(2).toInt(), 0, sent);
+    // The bridge sizes the text to the length sent, filling it with whatever lay in memory, and
+    // counts it in halves of the characters beyond 16 bits; the client counts characters.
+    const QString sent = arguments.at(1).toString();
+    const int characters = arguments.at(2).toInt();
+    qsizetype size = 0;
+    for (int taken = 0; taken < characters && size < sent.size(); ++taken) {
+      size += sent.at(size).isHighSurrogate() && size + 1 < sent.size() ? 2 : 1;
+    }
+    arguments[2] = static_cast<int>(size);
   } else if (message.interface() == QLatin1String(ValueInterface) &&
              message.member() == u"SetCurrentValue") {
     // The bridge reads the value where a property's Set has it, as the third argument.

@@ -35,7 +35,7 @@ TBusDeclarations ParsedDeclarations(const QString& introspection);
 QString CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared);
 
 // The call as the bridge may take it: offsets beyond a text of textLength characters at its
-// ends, and inserted text no longer than what was sent.
+// ends, and inserted text no longer than what was sent, cut between characters.
 QDBusMessage BoundedCall(const QDBusMessage& message, int textLength);
 
 // Stands at the bridge's place on the accessibility bus once the bridge has taken it, and hands

@@ -211,15 +211,20 @@ void AccessibleSpinEdit::insertText(int offset, const QString& text) {
 
 // Like pasted text, text put in by assistive technology is not filtered; what would take the
 // text past the box's length limit is left out, as QLineEdit leaves out typing past it, rather
-// than cut from the end of the text, which lies outside the range.
+// than cut from the end of the text, which lies outside the range; and never half a character.
 void AccessibleSpinEdit::replaceText(int startOffset, int endOffset, const QString& text) {
   QString replaced = Edit().text();
   const TTextRange range = Range(startOffset, endOffset);
-  const qsizetype room = Edit().maxLength() - (replaced.size() - range.Length());
-  replaced.replace(range.Start, range.Length(), text.left(std::max<qsizetype>(room, 0)));
+  qsizetype room = std::clamp<qsizetype>(Edit().maxLength() - (replaced.size() - range.Length()), 0,
+                                         text.size());
+  if (room > 0 && room < text.size() && text.at(room - 1).isHighSurrogate()) {
+    --room;  // not half a character
+  }
+  replaced.replace(range.Start, range.Length(), text.left(room));
   Edit().setText(replaced);
 }
 
 TTextRange AccessibleSpinEdit::Range(int startOffset, int endOffset) const {
-  return ClampedRange(startOffset, endOffset, characterCount());
+  const QString text = Edit().text();
+  return WholeCharacters(ClampedRange(startOffset, endOffset, static_cast<int>(text.size())), text);
 }

@@ -12,10 +12,13 @@ class TSpinEdit;
 // A spin edit as assistive technology sees it: a spin button whose value is the value read
 // from the text (never clamped, as the handlers read it), with its range and increment, and
 // whose text can be read and edited like any edit box's, and read by characters, words and
-// sentences (AccessibleText.h); setting the value writes it clamped,
-// as the arrows do, and a value that is not a number changes nothing. Offsets are taken as
-// ClampedRange takes them, and the text never grows past the box's length limit. The arrow buttons
-// are left out: they take no focus, and the Up and Down keys do what they do.
+// sentences (AccessibleText.h). Setting the value writes it clamped, as the arrows do; a value
+// that is not a number (a string among them, or NaN) changes nothing. Over the accessibility bus
+// a value that is not of the value's declared type never gets here (AccessibleBusGuard.h): Qt's
+// bridge would pass a string on as 0. Offsets are taken as ClampedRange takes them, widened to
+// whole characters, and the text never grows past the box's length limit, nor by half a
+// character. The arrow buttons are left out: they take no focus, and the Up and Down keys do what
+// they do.
 class AccessibleSpinEdit : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,

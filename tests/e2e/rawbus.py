@@ -175,6 +175,14 @@ def main():
         report(answered(reply) and text == expected,
                f"InsertText{arguments} leaves \"{expected}\" (got \"{text}\")")
     program.send(spin, EDITABLE, "SetTextContents", "s", "3")
+    # The length counts characters, and none is cut in half.
+    for arguments, expected in (((0, "\U0010ffff", 1), "\U0010ffff3"),
+                                ((0, "\U0001F600\U0001F600", 1), "\U0001F600\U0010ffff3"),
+                                ((0, "a\U0001F600b", 2), "a\U0001F600\U0001F600\U0010ffff3")):
+        program.send(spin, EDITABLE, "InsertText", "isi", *arguments)
+        text = program.text(spin)
+        report(text == expected, f"InsertText{arguments} leaves {expected!r} (got {text!r})")
+    program.send(spin, EDITABLE, "SetTextContents", "s", "3")
 
     # A value that is no number.
     for path in (spin, bar):
