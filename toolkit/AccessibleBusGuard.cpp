@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -24,11 +25,39 @@ constexpr auto EditableTextInterface = "org.a11y.atspi.EditableText";
 constexpr auto ValueInterface = "org.a11y.atspi.Value";
 constexpr auto ApplicationInterface = "org.a11y.atspi.Application";
 
+// The most any edit box holds (QLineEdit's largest length): the bridge copies what it is sent
+// before the box leaves out what does not fit.
+constexpr qsizetype LongestText = 32767;
+
+QString Trimmed(const QString& text) {
+  qsizetype kept = std::min(text.size(), LongestText);
+  if (kept < text.size() && kept > 0 && text.at(kept - 1).isHighSurrogate()) {
+    --kept;  // not half a character
+  }
+  return text.left(kept);
+}
+
 // An object's path ends in its accessible id.
 QAccessibleInterface* AccessibleAt(const QString& path) {
   bool isId = false;
   const QAccessible::Id id = path.section(u'/', -1).toUInt(&isId);
   return isId ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// The D-Bus types of the arguments as QtDBus read them: what was sent, also in a message made
+// here.
+QString Signature(const QList<QVariant>& arguments) {
+  QString signature;
+  for (const QVariant& argument : arguments) {
+    if (argument.metaType() == QMetaType::fromType<QDBusArgument>()) {
+      signature += qvariant_cast<QDBusArgument>(argument).currentSignature();
+    } else if (const char* type = QDBusMetaType::typeToSignature(argument.metaType())) {
+      signature += QLatin1String(type);
+    } else {
+      signature += u'?';  // never declared
+    }
+  }
+  return signature;
 }
 
 }  // namespace
@@ -68,8 +97,8 @@ TBusDeclarations ParsedDeclarations(const QString& introspection) {
 }
 
 QString CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared) {
-  const QString signature = message.signature();
   const QList<QVariant> arguments = message.arguments();
+  const QString signature = Signature(arguments);
   if (message.interface() == QLatin1String(PropertiesInterface)) {
     const bool get = message.member() == u"Get" && signature == u"ss";
     const bool set = message.member() == u"Set" && signature == u"ssv";
@@ -120,13 +149,17 @@ QDBusMessage BoundedCall(const QDBusMessage& message, int textLength) {
              message.member() == u"InsertText") {
     // The bridge sizes the text to the length sent, filling it with whatever lay in memory, and
     // counts it in halves of the characters beyond 16 bits; the client counts characters.
-    const QString sent = arguments.at(1).toString();
+    const QString sent = Trimmed(arguments.at(1).toString());
     const int characters = arguments.at(2).toInt();
+    arguments[1] = sent;
     qsizetype size = 0;
     for (int taken = 0; taken < characters && size < sent.size(); ++taken) {
       size += sent.at(size).isHighSurrogate() && size + 1 < sent.size() ? 2 : 1;
     }
     arguments[2] = static_cast<int>(size);
+  } else if (message.interface() == QLatin1String(EditableTextInterface) &&
+             message.member() == u"SetTextContents") {
+    arguments[0] = Trimmed(arguments.at(0).toString());
   } else if (message.interface() == QLatin1String(ValueInterface) &&
              message.member() == u"SetCurrentValue") {
     // The bridge reads the value where a property's Set has it, as the third argument.
