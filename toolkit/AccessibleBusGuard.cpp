@@ -197,9 +197,12 @@ void AccessibleBusGuard::TakeBridgesPlace() {
   if (bridge == nullptr || bridge == this) {
     return;
   }
-  bridge_ = bridge;
   bus.unregisterObject(BridgePath);
-  bus.registerVirtualObject(BridgePath, this, QDBusConnection::SubPath);
+  if (bus.registerVirtualObject(BridgePath, this, QDBusConnection::SubPath)) {
+    bridge_ = bridge;
+  } else {
+    bus.registerVirtualObject(BridgePath, bridge, QDBusConnection::SubPath);  // as it was
+  }
 }
 
 const TBusDeclarations& AccessibleBusGuard::Declarations(const QString& path) const {
