@@ -68,8 +68,8 @@ TStartingQt& StartingQt() {
   std::_Exit(EXIT_FAILURE);
 }
 
-// Qt's own message when one of its threads cannot have its wakeup descriptor without GLib; it
-// has said why on standard error itself.
+// Qt's fatal message, without GLib, when one of its threads cannot have its wakeup descriptor;
+// Qt has written why on standard error itself just before.
 bool IsWakeupFailure(QtMsgType type, const QString& text) {
   return type == QtFatalMsg && text.contains(QLatin1String("without a thread pipe"));
 }
