@@ -3,9 +3,8 @@
 # it refuses with one line at every limit, and at that limit its window opens as designed with a
 # timer to be had; a limit lowered while it runs ends it with one line and no core; every
 # platform that cannot start is named with what was tried; the legacy window names read right
-# under the C locale; a palette screen is refused with one line; a scale factor set for Qt
-# zooms the whole window, and one that cannot give a visible window is refused with one line; a
-# descriptor inherited at the limit is counted; and a refusal exits 1 whatever standard error is.
+# under the C locale; a palette screen is refused with one line; and a scale factor set for Qt
+# zooms the whole window.
 # Usage: startup-test.sh PROGRAM
 source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
