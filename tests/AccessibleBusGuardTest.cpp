@@ -50,7 +50,7 @@ QVariant Boxed(const QVariant& value) {
   return QVariant::fromValue(QDBusVariant(value));
 }
 
-TEST(AccessibleBusGuard, OnlyWhatIsDeclaredWithItsArgumentsPasses) {
+TEST(AccessibleBusGuard, OnlyWhatIsDeclaredWithItsArgumentsPassesTheRestIsAnsweredWithAnError) {
   const TBusDeclarations declared = ParsedDeclarations(Introspection);
   constexpr auto accessible = "org.a11y.atspi.Accessible";
   constexpr auto text = "org.a11y.atspi.Text";
@@ -59,35 +59,46 @@ TEST(AccessibleBusGuard, OnlyWhatIsDeclaredWithItsArgumentsPasses) {
   const struct {
     const char* Name;
     QDBusMessage Message;
-    bool Passes;
+    QDBusError::ErrorType Answer;  // NoError: passed on
   } cases[] = {
-      {"a declared method", Call(accessible, "GetChildAtIndex", {0}), true},
-      {"its argument missing", Call(accessible, "GetChildAtIndex", {}), false},
-      {"an argument of another type", Call(accessible, "GetChildAtIndex", {"0"}), false},
-      {"an argument more", Call(accessible, "GetChildAtIndex", {0, 1}), false},
-      {"ins around an out", Call(text, "GetRangeExtents", {0, 1, 0u}), true},
-      {"the last in missing", Call(text, "GetRangeExtents", {0, 1}), false},
-      {"no arguments where none are declared", Call(text, "GetNSelections", {}), true},
+      {"a read of an interface the object lacks",
+       Call(properties, "Get", {"org.a11y.atspi.EditableText", "X"}), QDBusError::UnknownInterface},
+      {"a declared method", Call(accessible, "GetChildAtIndex", {0}), QDBusError::NoError},
+      {"its argument missing", Call(accessible, "GetChildAtIndex", {}), QDBusError::InvalidArgs},
+      {"an argument of another type", Call(accessible, "GetChildAtIndex", {"0"}),
+       QDBusError::InvalidArgs},
+      {"an argument more", Call(accessible, "GetChildAtIndex", {0, 1}), QDBusError::InvalidArgs},
+      {"ins around an out", Call(text, "GetRangeExtents", {0, 1, 0u}), QDBusError::NoError},
+      {"the last in missing", Call(text, "GetRangeExtents", {0, 1}), QDBusError::InvalidArgs},
+      {"no arguments where none are declared", Call(text, "GetNSelections", {}),
+       QDBusError::NoError},
       {"a method of an interface the object lacks",
-       Call("org.a11y.atspi.EditableText", "CutText", {0, -1505406824}), false},
-      {"a method not declared", Call(accessible, "GetNothing", {}), false},
-      {"a property read", Call(properties, "Get", {accessible, "Name"}), true},
-      {"a property read without its name", Call(properties, "Get", {accessible}), false},
-      {"a read without arguments", Call(properties, "Get", {}), false},
-      {"a property not declared", Call(properties, "Get", {accessible, "Locale"}), false},
-      {"all properties at once", Call(properties, "GetAll", {accessible}), false},
-      {"another member", Call(properties, "X", {"a", "b", "c"}), false},
-      {"a number written", Call(properties, "Set", {value, "CurrentValue", Boxed(4.0)}), true},
-      {"a string written", Call(properties, "Set", {value, "CurrentValue", Boxed("abc")}), false},
-      {"a whole number written", Call(properties, "Set", {value, "CurrentValue", Boxed(4)}), false},
+       Call("org.a11y.atspi.EditableText", "CutText", {0, -1505406824}), QDBusError::UnknownMethod},
+      {"a method not declared", Call(accessible, "GetNothing", {}), QDBusError::UnknownMethod},
+      {"a property read", Call(properties, "Get", {accessible, "Name"}), QDBusError::NoError},
+      {"a property read without its name", Call(properties, "Get", {accessible}),
+       QDBusError::NotSupported},
+      {"a read without arguments", Call(properties, "Get", {}), QDBusError::NotSupported},
+      {"a property not declared", Call(properties, "Get", {accessible, "Locale"}),
+       QDBusError::UnknownProperty},
+      {"all properties at once", Call(properties, "GetAll", {accessible}),
+       QDBusError::NotSupported},
+      {"another member", Call(properties, "X", {"a", "b", "c"}), QDBusError::NotSupported},
+      {"a number written", Call(properties, "Set", {value, "CurrentValue", Boxed(4.0)}),
+       QDBusError::NoError},
+      {"a string written", Call(properties, "Set", {value, "CurrentValue", Boxed("abc")}),
+       QDBusError::InvalidArgs},
+      {"a whole number written", Call(properties, "Set", {value, "CurrentValue", Boxed(4)}),
+       QDBusError::InvalidArgs},
       {"a property only to read, written",
-       Call(properties, "Set", {value, "MaximumValue", Boxed(4.0)}), false},
-      {"a write without its value", Call(properties, "Set", {value, "CurrentValue"}), false},
+       Call(properties, "Set", {value, "MaximumValue", Boxed(4.0)}), QDBusError::UnknownProperty},
+      {"a write without its value", Call(properties, "Set", {value, "CurrentValue"}),
+       QDBusError::NotSupported},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const QString refusal = CallRefusal(c.Message, declared);
-    EXPECT_EQ(refusal.isEmpty(), c.Passes) << refusal.toStdString();
+    const TBusRefusal refusal = CallRefusal(c.Message, declared);
+    EXPECT_EQ(refusal.Type, c.Answer) << refusal.Why.toStdString();
   }
 }
 

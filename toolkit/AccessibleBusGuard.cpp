@@ -96,43 +96,47 @@ TBusDeclarations ParsedDeclarations(const QString& introspection) {
   return declared;
 }
 
-QString CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared) {
+TBusRefusal CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared) {
   const QList<QVariant> arguments = message.arguments();
   const QString signature = Signature(arguments);
   if (message.interface() == QLatin1String(PropertiesInterface)) {
     const bool get = message.member() == u"Get" && signature == u"ss";
     const bool set = message.member() == u"Set" && signature == u"ssv";
     if (!get && !set) {
-      return QStringLiteral("only Get(ss) and Set(ssv) of a declared property are answered");
+      return {QDBusError::NotSupported,
+              QStringLiteral("only Get(ss) and Set(ssv) of a declared property are answered")};
     }
     const auto properties = declared.Properties.constFind(arguments.at(0).toString());
     if (properties == declared.Properties.cend()) {
-      return QStringLiteral("no such interface");
+      return {QDBusError::UnknownInterface, QStringLiteral("no such interface")};
     }
     const auto property = properties->constFind(arguments.at(1).toString());
     if (property == properties->cend() || (get ? !property->Readable : !property->Writable)) {
-      return QStringLiteral("no such property to %1").arg(get ? u"read" : u"write");
+      return {QDBusError::UnknownProperty,
+              QStringLiteral("no such property to %1").arg(get ? u"read" : u"write")};
     }
     if (set) {
       const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(2)).variant();
       const char* type = QDBusMetaType::typeToSignature(value.metaType());
       if (type == nullptr || property->Type != QLatin1String(type)) {
-        return QStringLiteral("the property's value is of type %1").arg(property->Type);
+        return {QDBusError::InvalidArgs,
+                QStringLiteral("the property's value is of type %1").arg(property->Type)};
       }
     }
     return {};
   }
   const auto methods = declared.Methods.constFind(message.interface());
   if (methods == declared.Methods.cend() || !methods->contains(message.member())) {
-    return QStringLiteral("no such method on this object");
+    return {QDBusError::UnknownMethod, QStringLiteral("no such method on this object")};
   }
   if (const QString wanted = methods->value(message.member()); signature != wanted) {
-    return QStringLiteral("the arguments are (%1), not (%2)").arg(wanted, signature);
+    return {QDBusError::InvalidArgs,
+            QStringLiteral("the arguments are (%1), not (%2)").arg(wanted, signature)};
   }
   // The bridge cannot write its answer to this one, and the client would wait for it in vain.
   if (message.interface() == QLatin1String(TextInterface) &&
       message.member() == u"GetBoundedRanges") {
-    return QStringLiteral("not supported");
+    return {QDBusError::NotSupported, QStringLiteral("Qt cannot answer it")};
   }
   return {};
 }
@@ -225,9 +229,9 @@ bool AccessibleBusGuard::handleMessage(const QDBusMessage& message,
   if (bridge_ == nullptr || message.interface() == QLatin1String(IntrospectableInterface)) {
     return false;  // QtDBus answers it from introspect()
   }
-  if (const QString refusal = CallRefusal(message, Declarations(message.path()));
-      !refusal.isEmpty()) {
-    connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
+  if (const TBusRefusal refusal = CallRefusal(message, Declarations(message.path()));
+      refusal.Refused()) {
+    connection.send(message.createErrorReply(refusal.Type, refusal.Why));
     return true;
   }
   QAccessibleInterface* accessible = AccessibleAt(message.path());

@@ -9,6 +9,7 @@
 // arguments, and with the offsets and the length it sends within the object's text. Anything else
 // is answered with an error and changes nothing.
 
+#include <QDBusError>
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QPointer>
@@ -31,8 +32,14 @@ struct TBusDeclarations {
 // Reads the declarations from an object's introspection data.
 TBusDeclarations ParsedDeclarations(const QString& introspection);
 
-// Why a call may not be passed on to the object that made those declarations; empty when it may.
-QString CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared);
+// Why a call may not be passed on to the object that made those declarations, as the error the
+// client is answered with; none when it may.
+struct TBusRefusal {
+  QDBusError::ErrorType Type = QDBusError::NoError;
+  QString Why;
+  bool Refused() const { return Type != QDBusError::NoError; }
+};
+TBusRefusal CallRefusal(const QDBusMessage& message, const TBusDeclarations& declared);
 
 // The call as the bridge may take it: offsets beyond a text of textLength characters at its
 // ends, and inserted text no longer than what was sent, cut between characters.
