@@ -219,7 +219,8 @@ def set_values(count):
     for index in range(count):
         reply = program.send(bar, PROPERTIES, "Set", "ssv", VALUE, "CurrentValue",
                              GLib.Variant("d", 2.0 + index % 2))
-        report(answered(reply), f"value {index + 1} of {count} set") if not answered(reply) else None
+        if not answered(reply):
+            report(False, f"value {index + 1} of {count} is answered")
 
 
 if len(sys.argv) > 3 and sys.argv[2] == "values":
