@@ -7,11 +7,19 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
+#include "AccessibleText.h"
 #include "Printers.h"
+#include "TButton.h"
+#include "TLabel.h"
 #include "TScrollBar.h"
 #include "TSpinEdit.h"
 
@@ -170,6 +178,43 @@ TEST_F(AccessibleInput, TextOperationsTakeAnyOffsetsAndChangeOnlyTheirRange) {
   }
 }
 
+// A character beyond 16 bits is two of Qt's offsets; a client's offset between them never
+// leaves half of it in the box. The box holds "1😀2".
+TEST_F(AccessibleInput, EditsNeverLeaveHalfACharacter) {
+  const QString face = QString::fromUcs4(U"\U0001F600");
+  const struct {
+    const char* Name;
+    std::function<void(const TTextOperations&)> Operation;
+    QString Text;
+    int MaxLength = 32767;
+  } cases[] = {
+      {"delete up to its middle", [](auto& e) { e.Editable.deleteText(1, 2); }, "12"},
+      {"delete from its middle", [](auto& e) { e.Editable.deleteText(2, 3); }, "12"},
+      {"insert in its middle", [](auto& e) { e.Editable.insertText(2, "x"); }, "1x" + face + "2"},
+      {"replace from its middle", [](auto& e) { e.Editable.replaceText(2, 4, "y"); }, "1y"},
+      {"insert it where only half fits", [face](auto& e) { e.Editable.insertText(0, face); },
+       "1" + face + "2", 5},
+      {"insert two where one fits", [face](auto& e) { e.Editable.insertText(4, face + face); },
+       "1" + face + "2" + face, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    edit.setMaxLength(c.MaxLength);
+    edit.setText("1" + face + "2");
+    QAccessibleInterface& accessible = Interface(&edit);
+    c.Operation({*accessible.textInterface(), *accessible.editableTextInterface()});
+    EXPECT_EQ(edit.text(), c.Text);
+  }
+  edit.setMaxLength(32767);
+  edit.setText("1" + face + "2");
+  QAccessibleTextInterface& text = *Interface(&edit).textInterface();
+  text.setSelection(0, 0, 2);
+  int start = -1;
+  int end = -1;
+  text.selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3));
+}
+
 TEST_F(AccessibleInput, TextReadTakesAnyOffsets) {
   const struct {
     int Start;
@@ -233,6 +278,149 @@ TEST_F(AccessibleInput, ScrollBarTellsItsRangeAndStep) {
   EXPECT_EQ(accessible.valueInterface()->maximumValue(), 500);
   EXPECT_EQ(accessible.valueInterface()->minimumStepSize(), 1);
   EXPECT_EQ(accessible.text(QAccessible::Value), "250");
+}
+
+// The box holds "12 34. 5"; where an offset has no item, the answer is empty at the offset's
+// nearer end of the text.
+TEST_F(AccessibleInput, TextItemsAreAnsweredAtEveryOffset) {
+  constexpr int lowest = std::numeric_limits<int>::min();
+  constexpr int highest = std::numeric_limits<int>::max();
+  using enum TTextSide;
+  const struct {
+    QAccessible::TextBoundaryType Boundary;
+    TTextSide Side;
+    int Offset;
+    QString Text;
+    int Start;
+    int End;
+  } cases[] = {
+      {QAccessible::CharBoundary, At, 0, "1", 0, 1},
+      {QAccessible::CharBoundary, At, 7, "5", 7, 8},
+      {QAccessible::CharBoundary, At, 8, "", 8, 8},
+      {QAccessible::CharBoundary, At, -1, "", 8, 8},
+      {QAccessible::CharBoundary, Before, 8, "5", 7, 8},
+      {QAccessible::CharBoundary, Before, 0, "", 0, 0},
+      {QAccessible::CharBoundary, After, 7, "", 8, 8},
+      {QAccessible::CharBoundary, After, 0, "2", 1, 2},
+      {QAccessible::WordBoundary, At, 1, "12", 0, 2},
+      {QAccessible::WordBoundary, At, 2, " ", 2, 3},
+      {QAccessible::WordBoundary, At, 4, "34", 3, 5},
+      {QAccessible::WordBoundary, At, 8, "5", 7, 8},
+      {QAccessible::WordBoundary, At, -1, "5", 7, 8},
+      {QAccessible::WordBoundary, Before, 8, " ", 6, 7},
+      {QAccessible::WordBoundary, Before, 1, "", 0, 0},
+      {QAccessible::WordBoundary, After, 0, " ", 2, 3},
+      {QAccessible::WordBoundary, After, -1, "", 8, 8},
+      {QAccessible::SentenceBoundary, At, 3, "12 34. ", 0, 7},
+      {QAccessible::SentenceBoundary, At, 8, "5", 7, 8},
+      {QAccessible::SentenceBoundary, At, -1, "5", 7, 8},
+      {QAccessible::SentenceBoundary, Before, -1, "12 34. ", 0, 7},
+      {QAccessible::SentenceBoundary, After, 0, "5", 7, 8},
+      {QAccessible::LineBoundary, At, 8, "12 34. 5", 0, 8},
+      {QAccessible::LineBoundary, At, -1, "12 34. 5", 0, 8},
+      {QAccessible::LineBoundary, Before, 4, "", 0, 0},
+      {QAccessible::LineBoundary, After, 4, "", 8, 8},
+      {QAccessible::ParagraphBoundary, At, 0, "12 34. 5", 0, 8},
+      {QAccessible::ParagraphBoundary, At, -1, "12 34. 5", 0, 8},
+      {QAccessible::NoBoundary, At, 5, "12 34. 5", 0, 8},
+      {QAccessible::WordBoundary, At, 9, "", 8, 8},
+      {QAccessible::WordBoundary, At, -2, "", 0, 0},
+      {QAccessible::LineBoundary, At, highest, "", 8, 8},
+      {QAccessible::SentenceBoundary, Before, lowest, "", 0, 0},
+      {QAccessible::CharBoundary, After, highest, "", 8, 8},
+  };
+  edit.setText("12 34. 5");
+  QAccessibleTextInterface& text = *Interface(&edit).textInterface();
+  using TRead =
+      QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "boundary " << c.Boundary << ", side "
+                                    << static_cast<int>(c.Side) << ", offset " << c.Offset);
+    const TRead read = c.Side == Before ? &QAccessibleTextInterface::textBeforeOffset
+                       : c.Side == At   ? &QAccessibleTextInterface::textAtOffset
+                                        : &QAccessibleTextInterface::textAfterOffset;
+    int start = -5;
+    int end = -5;
+    EXPECT_EQ((text.*read)(c.Offset, c.Boundary, &start, &end), c.Text);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(c.Start, c.End));
+  }
+}
+
+// Qt's own text interfaces inherit a search that never ends at the end of the text: every object
+// that has one, the error box's included, must answer every kind of item at every offset with a
+// part of its own text.
+TEST_F(AccessibleInput, EveryObjectWithTextAnswersEveryItemAtEveryOffset) {
+  QWidget window;
+  TLabel label(&window, {.Bounds = {0, 0, 80, 13}, .Caption = "Шаг по горизонтали", .Font = {}});
+  TButton button(&window, {.Bounds = {0, 20, 75, 25}, .Caption = "Пуск", .Font = {}});
+  TSpinEdit spin(&window, {.Bounds = {0, 50, 41, 22}, .MinValue = 0, .MaxValue = 10, .Value = 3});
+  QMessageBox box(QMessageBox::Critical, "Движение", "Not enough timers available.",
+                  QMessageBox::Ok, &window);
+  window.show();
+  box.show();
+  const QAccessible::TextBoundaryType boundaries[] = {
+      QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+      QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+  std::vector<QAccessibleInterface*> pending{Interface(&window).parent()};
+  int withText = 0;
+  while (!pending.empty()) {
+    QAccessibleInterface* accessible = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      if (QAccessibleInterface* child = accessible->child(i)) {
+        pending.push_back(child);
+      }
+    }
+    QAccessibleTextInterface* text = accessible->textInterface();
+    if (!text) {
+      continue;
+    }
+    ++withText;
+    const QString whole = text->text(0, text->characterCount());
+    const int length = text->characterCount();
+    SCOPED_TRACE(testing::Message() << accessible->object()->metaObject()->className() << " \""
+                                    << whole.toStdString() << "\"");
+    std::vector<int> offsets{std::numeric_limits<int>::min(), -2, -1, length + 1,
+                             std::numeric_limits<int>::max()};
+    for (int offset = 0; offset <= length; ++offset) {
+      offsets.push_back(offset);
+    }
+    for (const QAccessible::TextBoundaryType boundary : boundaries) {
+      for (const int offset : offsets) {
+        for (const auto read :
+             {&QAccessibleTextInterface::textBeforeOffset, &QAccessibleTextInterface::textAtOffset,
+              &QAccessibleTextInterface::textAfterOffset}) {
+          int start = -5;
+          int end = -5;
+          const QString item = (text->*read)(offset, boundary, &start, &end);
+          ASSERT_TRUE(0 <= start && start <= end && end <= length)
+              << "boundary " << boundary << ", offset " << offset << ": " << start << ".." << end;
+          EXPECT_EQ(item, whole.mid(start, end - start));
+        }
+      }
+    }
+  }
+  EXPECT_GE(withText, 1);
+}
+
+// A screen reader asks for a range's extents one character at a time: each character is
+// measured from the text measured once, and a character outside the text is none.
+TEST_F(AccessibleInput, CharacterBoxesLieSideBySideAndOutsideTheTextThereIsNone) {
+  edit.setMaxLength(32767);
+  edit.setText(QString(32767, u'7'));
+  edit.setCursorPosition(0);
+  QAccessibleTextInterface& text = *Interface(&edit).textInterface();
+  QRect previous = text.characterRect(0);
+  EXPECT_GT(previous.width(), 0);
+  for (int offset = 1; offset < 32767; ++offset) {
+    const QRect box = text.characterRect(offset);
+    ASSERT_EQ(box.left(), previous.left() + previous.width()) << offset;
+    previous = box;
+  }
+  for (const int outside :
+       {-1, 32767, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    EXPECT_TRUE(text.characterRect(outside).isNull()) << outside;
+  }
 }
 
 }  // namespace

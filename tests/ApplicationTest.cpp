@@ -1,16 +1,21 @@
 // The application object's start-up and its error box: the lines that explain a failed start,
 // the descriptor check, and the box that opens only once the failing event is done.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
+#include <cerrno>
 #include <stdexcept>
 
 #include "DescriptorReserve.h"
 #include "Fixtures.h"
 #include "Printers.h"
 #include "StartupReport.h"
+#include "TApplication.h"
 #include "TButton.h"
 
 namespace {
@@ -40,6 +45,53 @@ TEST(ErrorBox, OpensOnlyOnceTheEventWhoseHandlerFailedIsDone) {
   ASSERT_TRUE(QTest::qWaitFor([] { return !ErrorBoxVisible(); }));
 }
 
+int ErrorBoxesVisible() {
+  int visible = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    visible += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+  }
+  return visible;
+}
+
+QStringList& Warnings() {
+  static QStringList warnings;
+  return warnings;
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith("Failure")) {  // not the platform's own
+    Warnings() << text;
+  }
+}
+
+// Failures without end, as a client on the accessibility bus can raise them, leave one box open;
+// the others are told on standard error, as warnings.
+TEST(ErrorBox, OneAtATimeTheOthersAreWarnings) {
+  auto& application = static_cast<TApplication&>(*QCoreApplication::instance());
+  Warnings().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(&CollectWarning);
+  for (int i = 0; i < 50; ++i) {
+    application.HandleException(QString("Failure %1").arg(i));
+  }
+  QMessageBox* box = WaitForErrorBox();
+  QTest::qWait(50);
+  qInstallMessageHandler(previous);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ErrorBoxesVisible(), 1);
+  EXPECT_EQ(box->text(), "Failure 0.");
+  EXPECT_EQ(Warnings().size(), 49);
+  EXPECT_EQ(Warnings().value(0), "Failure 1.");
+  box->close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return ErrorBoxesVisible() == 0; }));
+
+  application.HandleException("Later");
+  QMessageBox* next = WaitForErrorBox();
+  ASSERT_NE(next, nullptr) << "a failure after the box is closed opens a box again";
+  EXPECT_EQ(next->text(), "Later.");
+  next->close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return ErrorBoxesVisible() == 0; }));
+}
+
 TEST(Descriptors, ShortageSaysTheLimitAndTheLowestLimitThatWouldDo) {
   for (const int free : {1, 5, 12}) {
     SCOPED_TRACE(free);
@@ -53,6 +105,27 @@ TEST(Descriptors, ShortageSaysTheLimitAndTheLowestLimitThatWouldDo) {
     EXPECT_EQ(shortage->Needed, shortage->Limit + 3);
     EXPECT_EQ(CanTakeDescriptor(), free > DescriptorReserve);
   }
+}
+
+// A descriptor inherited open at the limit is taken in by any higher one: the lowest limit that
+// would do counts it.
+TEST(Descriptors, OneOpenAtTheLimitCountsInTheLimitThatWouldDo) {
+  rlimit saved{};
+  getrlimit(RLIMIT_NOFILE, &saved);
+  int at = 0;  // the limit: two descriptors free below it
+  for (int free = 0; free < 2; ++at) {
+    free += fcntl(at, F_GETFD) == -1 && errno == EBADF ? 1 : 0;
+  }
+  ASSERT_EQ(dup2(STDERR_FILENO, at), at);
+  rlimit lowered = saved;
+  lowered.rlim_cur = static_cast<rlim_t>(at);
+  setrlimit(RLIMIT_NOFILE, &lowered);
+  const auto shortage = DescriptorShortage(4);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  close(at);
+  ASSERT_TRUE(shortage.has_value());
+  EXPECT_EQ(shortage->Limit, at);
+  EXPECT_EQ(shortage->Needed, at + 3) << "two free below the limit, the limit itself taken";
 }
 
 const QStringList Installed = {"eglfs", "linuxfb", "offscreen", "xcb"};

@@ -1,8 +1,10 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
+#include "AccessibleBusGuard.h"
 #include "AccessibleForm.h"
 #include "AccessibleProperties.h"
 #include "AccessibleScrollBar.h"
@@ -119,4 +121,5 @@ QAccessibleInterface* ComponentInterface(const QString& key, QObject* object) {
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(&ComponentInterface);
+  new AccessibleBusGuard(QCoreApplication::instance());  // owned by the application
 }

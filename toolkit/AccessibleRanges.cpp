@@ -9,6 +9,20 @@ TTextRange ClampedRange(int startOffset, int endOffset, int textLength) {
   return {start, end};
 }
 
+TTextRange WholeCharacters(TTextRange range, QStringView text) {
+  const auto halfway = [text](int at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+  };
+  if (halfway(range.Start)) {
+    --range.Start;
+  }
+  if (halfway(range.End)) {
+    ++range.End;
+  }
+  return range;
+}
+
 std::optional<int> ValueWithin(const QVariant& value, int min, int max) {
   bool isNumber = false;
   const double number = value.toDouble(&isNumber);

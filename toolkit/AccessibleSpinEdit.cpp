@@ -1,10 +1,11 @@
 #include "AccessibleSpinEdit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "AccessibleProperties.h"
 #include "AccessibleRanges.h"
+#include "AccessibleText.h"
 #include "TSpinEdit.h"
 
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit)
@@ -129,19 +130,58 @@ int AccessibleSpinEdit::characterCount() const {
   return static_cast<int>(Edit().text().size());
 }
 
-// Measured from the cursor, the one place in the text that QLineEdit tells.
+QString AccessibleSpinEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  return TextItem(Edit().text(), offset, boundaryType, TTextSide::Before, startOffset, endOffset);
+}
+
+QString AccessibleSpinEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+  return TextItem(Edit().text(), offset, boundaryType, TTextSide::At, startOffset, endOffset);
+}
+
+QString AccessibleSpinEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  return TextItem(Edit().text(), offset, boundaryType, TTextSide::After, startOffset, endOffset);
+}
+
+// The offset is checked before anything is measured.
 QRect AccessibleSpinEdit::characterRect(int offset) const {
-  const QString text = Edit().text();
-  if (offset < 0 || offset >= text.size()) {
+  if (offset < 0 || offset >= characterCount()) {
     return {};
   }
-  const QFontMetrics metrics = Edit().fontMetrics();
-  const QRect cursor = Edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const int left = cursor.center().x() -
-                   metrics.horizontalAdvance(text.left(Edit().cursorPosition())) +
-                   metrics.horizontalAdvance(text.left(offset));
-  return {Edit().mapToGlobal(QPoint(left, cursor.top())),
-          QSize(metrics.horizontalAdvance(text.at(offset)), cursor.height())};
+  const TMeasure& measured = Measured();
+  const auto at = static_cast<std::size_t>(offset);
+  return {Edit().mapToGlobal(QPoint(measured.Lefts[at], measured.Top)),
+          QSize(measured.Lefts[at + 1] - measured.Lefts[at], measured.Height)};
+}
+
+// Measured from the cursor, the one place in the text that QLineEdit tells, character by
+// character in one pass; again only once the text, its font, the cursor or the box has changed,
+// which is when the box scrolls its text.
+const AccessibleSpinEdit::TMeasure& AccessibleSpinEdit::Measured() const {
+  const QString text = Edit().text();
+  const QFont font = Edit().font();
+  const int cursor = Edit().cursorPosition();
+  const QSize size = Edit().size();
+  if (cursor == measured_.Cursor && size == measured_.Size && text == measured_.Text &&
+      font == measured_.Font) {
+    return measured_;
+  }
+  const QFontMetricsF metrics(font);
+  std::vector<qreal> advances{0};
+  advances.reserve(static_cast<std::size_t>(text.size()) + 1);
+  for (const QChar character : text) {
+    advances.push_back(advances.back() + metrics.horizontalAdvance(character));
+  }
+  const QRect caret = Edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const qreal origin = caret.center().x() - advances[static_cast<std::size_t>(cursor)];
+  measured_ = {text, font, cursor, size, {}, caret.top(), caret.height()};
+  measured_.Lefts.reserve(advances.size());
+  for (const qreal advance : advances) {
+    measured_.Lefts.push_back(qRound(origin + advance));
+  }
+  return measured_;
 }
 
 int AccessibleSpinEdit::offsetAtPoint(const QPoint& point) const {
@@ -171,15 +211,20 @@ void AccessibleSpinEdit::insertText(int offset, const QString& text) {
 
 // Like pasted text, text put in by assistive technology is not filtered; what would take the
 // text past the box's length limit is left out, as QLineEdit leaves out typing past it, rather
-// than cut from the end of the text, which lies outside the range.
+// than cut from the end of the text, which lies outside the range; and never half a character.
 void AccessibleSpinEdit::replaceText(int startOffset, int endOffset, const QString& text) {
   QString replaced = Edit().text();
   const TTextRange range = Range(startOffset, endOffset);
-  const qsizetype room = Edit().maxLength() - (replaced.size() - range.Length());
-  replaced.replace(range.Start, range.Length(), text.left(std::max<qsizetype>(room, 0)));
+  qsizetype room = std::clamp<qsizetype>(Edit().maxLength() - (replaced.size() - range.Length()), 0,
+                                         text.size());
+  if (room > 0 && room < text.size() && text.at(room - 1).isHighSurrogate()) {
+    --room;  // not half a character
+  }
+  replaced.replace(range.Start, range.Length(), text.left(room));
   Edit().setText(replaced);
 }
 
 TTextRange AccessibleSpinEdit::Range(int startOffset, int endOffset) const {
-  return ClampedRange(startOffset, endOffset, characterCount());
+  const QString text = Edit().text();
+  return WholeCharacters(ClampedRange(startOffset, endOffset, static_cast<int>(text.size())), text);
 }

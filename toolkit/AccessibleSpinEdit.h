@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QFont>
+#include <QSize>
+#include <vector>
 
 #include "AccessibleRanges.h"
 
@@ -8,10 +11,14 @@ class TSpinEdit;
 
 // A spin edit as assistive technology sees it: a spin button whose value is the value read
 // from the text (never clamped, as the handlers read it), with its range and increment, and
-// whose text can be read and edited like any edit box's; setting the value writes it clamped,
-// as the arrows do, and a value that is not a number changes nothing. Offsets are taken as
-// ClampedRange takes them, and the text never grows past the box's length limit. The arrow buttons
-// are left out: they take no focus, and the Up and Down keys do what they do.
+// whose text can be read and edited like any edit box's, and read by characters, words and
+// sentences (AccessibleText.h). Setting the value writes it clamped, as the arrows do; a value
+// that is not a number (a string among them, or NaN) changes nothing. Over the accessibility bus
+// a value that is not of the value's declared type never gets here (AccessibleBusGuard.h): Qt's
+// bridge would pass a string on as 0. Offsets are taken as ClampedRange takes them, widened to
+// whole characters, and the text never grows past the box's length limit, nor by half a
+// character. The arrow buttons are left out: they take no focus, and the Up and Down keys do what
+// they do.
 class AccessibleSpinEdit : public QAccessibleWidget,
                            public QAccessibleValueInterface,
                            public QAccessibleTextInterface,
@@ -44,6 +51,12 @@ class AccessibleSpinEdit : public QAccessibleWidget,
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
   QString text(int startOffset, int endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
   int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
@@ -57,4 +70,20 @@ class AccessibleSpinEdit : public QAccessibleWidget,
  private:
   TSpinEdit& Edit() const;
   TTextRange Range(int startOffset, int endOffset) const;
+  // Where each character of a text begins in the box, and where the last one ends, as the box
+  // shows it; with the line at which they stand.
+  struct TMeasure {
+    QString Text;
+    QFont Font;
+    int Cursor = -1;
+    QSize Size;
+    std::vector<int> Lefts;
+    int Top = 0;
+    int Height = 0;
+  };
+  const TMeasure& Measured() const;
+
+  // A screen reader asks for a range's extents one character at a time: the text is measured
+  // once, not at each of them.
+  mutable TMeasure measured_;
 };

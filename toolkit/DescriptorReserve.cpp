@@ -6,25 +6,27 @@
 #include <cerrno>
 
 bool CanTakeDescriptor() {
-  return !DescriptorShortage(DescriptorReserve + 1);
+  return !DescriptorShortage(DescriptorReserve + TimerDescriptors);
 }
 
-// Walks the descriptors below the limit from the lowest up, stopping once `wanted` free ones are
-// found: descriptors are handed out lowest first, so the open ones are dense and the walk is short.
+// Walks the descriptors from the lowest up until `wanted` free ones are found, past the limit if
+// need be: descriptors are handed out lowest first, so the open ones are dense and the walk is
+// short; the one after the last free one found is the lowest limit that gives them all.
 std::optional<TDescriptorShortage> DescriptorShortage(int wanted) {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
     return std::nullopt;  // nothing known to refuse on
   }
-  long long missing = wanted;
-  for (rlim_t fd = 0; fd < limit.rlim_cur && missing > 0; ++fd) {
+  int missing = wanted;
+  long long fd = 0;
+  for (; missing > 0; ++fd) {
     if (fcntl(static_cast<int>(fd), F_GETFD) == -1 && errno == EBADF) {
       --missing;
     }
   }
-  if (missing == 0) {
+  const auto soft = static_cast<long long>(limit.rlim_cur);
+  if (fd <= soft) {
     return std::nullopt;
   }
-  const auto soft = static_cast<long long>(limit.rlim_cur);
-  return TDescriptorShortage{soft, soft + missing};
+  return TDescriptorShortage{soft, fd};
 }

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the classic arithmetic helper's order
 std::int32_t MulDiv(std::int64_t number, std::int32_t numerator, std::int32_t denominator) {
+  if (denominator == 0) {
+    return -1;
+  }
   const std::int64_t product = number * numerator;
   const std::int64_t magnitude =
       (std::abs(product) * 2 + std::abs(denominator)) / (std::int64_t{std::abs(denominator)} * 2);
@@ -48,4 +52,47 @@ int TextRuleDpi(const QScreen& screen) {
   bool valid = false;
   const double scaleFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
   return TextRuleDpi(screen, valid ? scaleFactor : 1);
+}
+
+namespace {
+
+// The largest coordinate, and so the largest size, a window system of 16-bit coordinates takes.
+constexpr int LargestSide = 32767;
+
+QString Quoted(const QString& text) {
+  return u'"' + text + u'"';
+}
+
+}  // namespace
+
+QString ScaleFactorRefusal(const QString& variable, const QString& value) {
+  const bool perScreen = variable == u"QT_SCREEN_SCALE_FACTORS";
+  for (const QString& entry : perScreen ? value.split(u';') : QStringList{value}) {
+    // Qt reads a screen's factor after its name, the text after the last "=".
+    const QString factor = perScreen ? entry.mid(entry.lastIndexOf(u'=') + 1) : entry;
+    bool isNumber = false;
+    const double number = factor.toDouble(&isNumber);
+    if (isNumber && !(std::isfinite(number) && number > 0)) {
+      return QStringLiteral("%1 %2 is refused: a scale factor must be a finite number above 0")
+          .arg(variable, Quoted(value));
+    }
+  }
+  return {};
+}
+
+QString ScaleRefusal(const QString& what, QSizeF pixels, double pixelRatio) {
+  const auto fits = [](double side) { return side >= 1 && side <= LargestSide; };
+  if (std::isfinite(pixelRatio) && pixelRatio > 0 && fits(pixels.width()) &&
+      fits(pixels.height())) {
+    return {};
+  }
+  return QStringLiteral(
+             "the scale factor %1 (QT_SCALE_FACTOR %2, QT_SCREEN_SCALE_FACTORS %3) "
+             "is refused: it makes %4 %5x%6 pixels, and a window needs 1 to %7 a side")
+      .arg(pixelRatio)
+      .arg(Quoted(qEnvironmentVariable("QT_SCALE_FACTOR")),
+           Quoted(qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS")), what)
+      .arg(pixels.width(), 0, 'g', 4)
+      .arg(pixels.height(), 0, 'g', 4)
+      .arg(LargestSide);
 }

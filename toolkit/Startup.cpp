@@ -7,25 +7,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QWidget>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "DescriptorReserve.h"
+#include "Scaling.h"
 #include "StartupReport.h"
 
 namespace {
-
-// What start-up keeps open once the window is up, beside descriptors 0-2: the X connection, the
-// wakeup descriptors of Qt's threads and, on a desktop with a screen reader, the accessibility
-// bus's connection. It opens more for a moment (fontconfig's files, a pipe for the sanitizers'
-// checks), never as many more as the reserve that must stay free after it. Measured in a real X
-// session, with a margin for a start-up that does not repeat exactly.
-constexpr int StartupOwnDescriptors = 11;
-
-// With one timer running.
-constexpr int StartupDescriptors = StartupOwnDescriptors + DescriptorReserve + 1;
 
 constexpr int LowestDepth = 15;
 
@@ -66,12 +59,27 @@ TStartingQt& StartingQt() {
 // Threads that fail at the same moment wait here for the first one's lines and end.
 [[noreturn]] void Refuse(const QString& program, const QStringList& lines) {
   static std::mutex first;
-  first.lock();  // never unlocked: the process ends while it is held
+  first.lock();                   // never unlocked: the process ends while it is held
+  std::signal(SIGPIPE, SIG_IGN);  // a standard error no one reads must not change the status
   for (const QString& line : lines) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
   }
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
+}
+
+// Qt's fatal message, without GLib, when one of its threads cannot have its wakeup descriptor;
+// Qt has written why on standard error itself just before.
+bool IsWakeupFailure(QtMsgType type, const QString& text) {
+  return type == QtFatalMsg && text.contains(QLatin1String("without a thread pipe"));
+}
+
+[[noreturn]] void EndForWakeup(const QString& reason) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  Refuse(StartingQt().Program, {QStringLiteral("cannot go on: %1 (descriptor limit %2)")
+                                    .arg(reason)
+                                    .arg(static_cast<long long>(limit.rlim_cur))});
 }
 
 // Held back while the platform starts: when it fails, Qt explains at length, advises
@@ -81,8 +89,23 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   const std::scoped_lock lock(starting.Mutex);
   starting.Held.push_back(
       {type, context.file, context.line, context.function, context.category, text});
+  if (IsWakeupFailure(type, text)) {
+    EndForWakeup(text);
+  }
   if (type == QtFatalMsg) {
     Refuse(starting.Program, PlatformFailure(starting.Request, starting.HeldTexts()));
+  }
+}
+
+// Once Qt runs, its messages go where they went before; but a thread that cannot have its wakeup
+// descriptor, as when the limit is lowered from outside while the program runs, ends the program
+// with one line and exit status 1 instead of a core, as it does under GLib.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (IsWakeupFailure(type, text)) {
+    EndForWakeup(text);
+  }
+  if (const QtMessageHandler previous = StartingQt().Previous) {
+    previous(type, context, text);
   }
 }
 
@@ -97,11 +120,7 @@ constexpr int GLibError = 1 << 2;
 constexpr int GLibFatal = 1 << 1;
 
 void EndOnGLibError(const char* /*domain*/, int /*level*/, const char* message, void* /*data*/) {
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  Refuse(StartingQt().Program, {QStringLiteral("cannot go on: %1 (descriptor limit %2)")
-                                    .arg(QString::fromUtf8(message))
-                                    .arg(static_cast<long long>(limit.rlim_cur))});
+  EndForWakeup(QString::fromUtf8(message));
 }
 
 void EndQuietlyOnGLibErrors() {
@@ -122,15 +141,14 @@ TStartup::TStartup(int& argc, char** argv) {
                          .arg(shortage->Limit)
                          .arg(shortage->Needed)});
   }
-  // The forms' text-height rule alone decides what the screen's dpi does to the sizes. A scale
-  // factor the user sets still zooms the whole window, as in any Qt program.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  // Frames go to the X server in the request itself, not through shared memory. With shared
-  // memory every new window or larger size takes a segment whose descriptor the server sends
-  // back, and at the descriptor limit Qt then waits for that reply for ever: the window freezes.
-  // Ticking, what the program does all the time, also costs less without it: Qt waits for the
-  // server before painting over what it last showed, and the field does that every frame.
-  qputenv("QT_XCB_NO_MITSHM", "1");
+  // Qt divides by a scale factor it reads; one that is no size at all ends here, not in Qt.
+  for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+    if (const QString refusal =
+            ScaleFactorRefusal(QString::fromLatin1(variable), qEnvironmentVariable(variable));
+        !refusal.isEmpty()) {
+      Refuse(program, {refusal});
+    }
+  }
   TStartingQt& starting = StartingQt();
   const std::scoped_lock lock(starting.Mutex);
   starting.Program = program;
@@ -155,7 +173,15 @@ void TStartup::Started() {
                                   .arg(screen->depth())
                                   .arg(LowestDepth)});
   }
-  qInstallMessageHandler(starting.Previous);
+  // A factor that leaves a screen no room for a window, or too much to see one in.
+  for (const QScreen* each : QGuiApplication::screens()) {
+    if (const QString refusal = ScaleRefusal(QStringLiteral("screen \"%1\"").arg(each->name()),
+                                             QSizeF(each->size()), each->devicePixelRatio());
+        !refusal.isEmpty()) {
+      Refuse(starting.Program, {refusal});
+    }
+  }
+  qInstallMessageHandler(&PassOn);
   for (const TMessage& message : starting.Held) {
     const QMessageLogContext context(message.File, message.Line, message.Function,
                                      message.Category);
@@ -164,4 +190,13 @@ void TStartup::Started() {
     }
   }
   starting.Held.clear();
+}
+
+void TStartup::Showing(const QWidget& window) {
+  const double ratio = window.screen() ? window.screen()->devicePixelRatio() : 1;
+  if (const QString refusal =
+          ScaleRefusal(QStringLiteral("the window"), QSizeF(window.frameSize()) * ratio, ratio);
+      !refusal.isEmpty()) {
+    Refuse(StartingQt().Program, {refusal});
+  }
 }

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <vector>
 
+#include "RenderingSettings.h"
 #include "Startup.h"
 #include "TForm.h"
 
 // The application object: it owns the forms, shows the first one created as the main window,
 // runs the message loop, and is the one place where errors raised by event handlers are shown.
-// Qt's automatic high-dpi scaling is switched off before Qt starts, so that the forms'
-// text-height rule alone decides what the screen's dpi does; a scale factor the user sets for Qt
-// still zooms the whole window. Its start-up (TStartup, built before Qt) ends
-// the program with a line or two on standard error and exit status 1 when Qt cannot be started.
-class TApplication : private TStartup, public QApplication {
+// Before Qt starts come its start-up checks (TStartup) and the settings Qt draws with
+// (TRenderingSettings), in that order.
+class TApplication : private TStartup, private TRenderingSettings, public QApplication {
  public:
   TApplication(int& argc, char** argv);
   ~TApplication() override;
@@ -42,6 +44,9 @@ class TApplication : private TStartup, public QApplication {
   // Shows message in an error box titled with the application's title. The box opens once the
   // event loop gets to it, so that the control whose handler failed finishes the event it was
   // handling before a modal box takes the input. Installed as the reporter of handlers' errors.
+  // One box at a time: an error raised while one is open leaves the screen as it is and goes to
+  // standard error as a warning line instead, so that failures without end (a client on the
+  // accessibility bus can raise them as fast as it likes) cannot pile boxes up.
   void HandleException(const QString& message);
 
  protected:
@@ -50,6 +55,8 @@ class TApplication : private TStartup, public QApplication {
  private:
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  QPointer<QMessageBox> errorBox_;
+  std::unique_ptr<QAbstractNativeEventFilter> closeRequests_;
 };
 
 // The application title for a program file: its name without folder, cut at the first dot,

@@ -214,6 +214,92 @@ for variable in QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2; do
   close_window
 done
 
+# A scale factor that is no size at all, for all screens or for one, is refused before Qt
+# divides by it: one line naming it, exit status 1.
+for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan \
+  QT_SCALE_FACTOR=inf QT_SCREEN_SCALE_FACTORS=0 QT_SCREEN_SCALE_FACTORS=-0 \
+  QT_SCREEN_SCALE_FACTORS=nan QT_SCREEN_SCALE_FACTORS=-inf "QT_SCREEN_SCALE_FACTORS=a=1;b=-2"; do
+  status=0
+  timeout 20 env "$setting" "$program" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" || status=$?
+  out=$(cat "$e2e_work/out.txt")
+  err=$(cat "$e2e_work/err.txt")
+  expect_refusal "$setting" \
+    "$name: ${setting%%=*} \"${setting#*=}\" is refused: a scale factor must be a finite number above 0"
+done
+# One too large or too small for the screen to hold a window one can see: refused once Qt has
+# read it, with one line that names both settings.
+for setting in QT_SCALE_FACTOR=1e9 QT_SCALE_FACTOR=1e-9 QT_SCREEN_SCALE_FACTORS=1e9 \
+  QT_SCREEN_SCALE_FACTORS=1e-9 QT_SCALE_FACTOR=2000 QT_SCREEN_SCALE_FACTORS=100 \
+  QT_SCALE_FACTOR=0.001; do
+  status=0
+  timeout 20 env "$setting" XDG_RUNTIME_DIR="$e2e_work" "$program" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" || status=$?
+  out=$(cat "$e2e_work/out.txt")
+  err=$(cat "$e2e_work/err.txt")
+  expect_eq "$status $(wc -l <"$e2e_work/err.txt") ${#out}" "1 1 0" "one line and exit status 1: $setting"
+  [[ $err == "$name: the scale factor "*" is refused: it makes "*", and a window needs 1 to 32767 a side" ]] ||
+    fail "$setting: the line: $err"
+  [[ $err == *"${setting%%=*} \"${setting#*=}\""* ]] || fail "$setting: the line does not name it: $err"
+done
+
+# A descriptor inherited open at the limit: the limit the program names takes it in, and at that
+# limit it starts.
+limited_keeping_10() {
+  local limit=$1 fd
+  shift
+  for fd in "/proc/$BASHPID/fd/"*; do
+    fd=${fd##*/}
+    ((fd > 2 && fd != 10)) && eval "exec $fd>&-" 2>/dev/null
+  done
+  exec prlimit --nofile="$limit:$limit" "$@"
+}
+status=0
+(exec 10</dev/null && limited_keeping_10 10 "$program") >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" ||
+  status=$?
+with10=$(sed -n 's/.*at least \([0-9]*\) needed)$/\1/p' "$e2e_work/err.txt")
+expect_eq "$status" "1" "exit status at a limit of 10 with descriptor 10 inherited"
+expect_eq "$with10" "$((needed + 1))" "the limit named with descriptor 10 inherited"
+status=0
+(exec 10</dev/null && limited_keeping_10 "$with10" timeout 5 "$program") >"$e2e_work/out.txt" \
+  2>"$e2e_work/err.txt" || status=$?
+expect_eq "$status" "124" "at the limit named, with descriptor 10 inherited, the program runs"
+
+# A refusal whatever standard error is: closed, or a pipe no one reads.
+status=0
+(limited 4 "$program" 2>&-) >/dev/null || status=$?
+expect_eq "$status" "1" "exit status of a refusal with standard error closed"
+status=$(/usr/bin/python3 -c '
+import os, subprocess, sys
+read, write = os.pipe()
+os.close(read)
+print(subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=write).returncode)' \
+  prlimit --nofile=4:4 "$program")
+expect_eq "$status" "1" "exit status of a refusal written to a pipe no one reads"
+
+# Without GLib, a thread that cannot have its wakeup descriptor once the limit is lowered from
+# outside ends the program with one line of its own (after Qt's) and exit status 1, no core.
+QT_NO_GLIB=1 launch "$program"
+open_now=$(find "/proc/$app_pid/fd" -mindepth 1 | wc -l)
+prlimit --pid "$app_pid" --nofile="$open_now:$open_now"
+for _ in 1 2 3 4 5 6 7 8; do
+  kill -0 "$app_pid" 2>/dev/null || break
+  xdotool windowsize "$app_window" 500 300 2>/dev/null || true
+  sleep 0.4
+  xdotool windowsize "$app_window" 900 700 2>/dev/null || true
+  sleep 0.4
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  close_window
+  echo "ok: without GLib at a lowered limit, no thread went without its descriptor"
+else
+  app_exit=0
+  wait "$app_pid" || app_exit=$?
+  expect_eq "$app_exit" "1" "exit status without GLib after the limit was lowered"
+  if ! ldd "$program" | grep -q libubsan; then
+    expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" \
+      "one line without GLib after the limit was lowered"
+  fi
+fi
+
 # A palette screen: one line and exit status 1.
 Xvfb -displayfd 3 -screen 0 1280x1024x8 -nolisten tcp 3>"$e2e_work/display8" >/dev/null 2>&1 &
 e2e_pids+=($!)
