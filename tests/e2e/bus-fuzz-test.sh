@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Fuzzes the program through the real accessibility bus in a real X session: a client sends
+# random and malformed AT-SPI messages to every object of the window (bus-fuzz.py says which),
+# its Start and Stop buttons and scroll bars among them. Fails on a crash, a sanitizer's report, a call unanswered for 2 s,
+# peak resident memory above its bound, or a program that does not end cleanly when its window
+# is closed afterwards.
+# Usage: bus-fuzz-test.sh PROGRAM
+# BUS_FUZZ_SECONDS sets the length (30 s unless given); BUS_FUZZ_SEED picks the messages (17
+# unless given, so that the short run sends the same ones each time); both are printed.
+# It runs under a D-Bus session bus of its own, which the accessibility bus needs.
+source "$(dirname "$0")/own-bus.sh"
+source "$(dirname "$0")/session.sh"
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+seconds=${BUS_FUZZ_SECONDS:-30}
+seed=${BUS_FUZZ_SEED:-17}
+# The window alone stays near 60 MiB at its peak; AddressSanitizer's shadow memory and the
+# quarantine it holds freed memory in add some 300 MiB.
+if ldd "$program" | grep -q libasan; then
+  resident_mib=512
+else
+  resident_mib=160
+fi
+echo "bus fuzz: BUS_FUZZ_SEED=$seed BUS_FUZZ_SECONDS=$seconds, peak resident bound $resident_mib MiB"
+
+export XDG_RUNTIME_DIR="$e2e_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_session 96
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+sanitizer_report() {
+  grep -E -m 1 -A 30 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)' \
+    "$e2e_work/program.log"
+}
+# Ends the test with the program's own account of what happened to it.
+fail_with_program() {
+  local status=running
+  if ! kill -0 "$app_pid" 2>/dev/null || [ "$(ps -o stat= -p "$app_pid")" = Z ]; then
+    status=0
+    wait "$app_pid" || status=$?
+    ((status > 128)) && status="$status (signal $(kill -l $((status - 128))))"
+  fi
+  fail "$1; the program's status: $status; it said: $(tail -n 60 "$e2e_work/program.log")"
+}
+
+launch "$program"
+/usr/bin/python3 "$here/bus-fuzz.py" "$app_pid" "$seconds" "$seed" "$resident_mib" &
+fuzzer_pid=$!
+e2e_pids+=("$fuzzer_pid")
+# The client ends by itself after its last round; this only bounds a client gone wrong.
+fuzzer_exit=0
+timeout $((seconds + 60)) tail --pid="$fuzzer_pid" -f /dev/null || fail "the fuzzer did not end"
+wait "$fuzzer_pid" || fuzzer_exit=$?
+report=$(sanitizer_report || true)
+[ -z "$report" ] || fail_with_program "a sanitizer reported: $report"
+((fuzzer_exit == 0)) || fail_with_program "the fuzzer stopped (BUS_FUZZ_SEED=$seed replays it)"
+kill -0 "$app_pid" 2>/dev/null || fail_with_program "the program ended during the fuzzing"
+echo "ok: every message answered within 2 s, no crash, no sanitizer report"
+
+close_window
+report=$(sanitizer_report || true)
+[ -z "$report" ] || fail "a sanitizer reported at the end: $report"
+expect_eq "$app_exit" 0 "closing the window after the fuzzing"
