@@ -91,6 +91,9 @@ class Fuzzer:
         self.slowest = (0.0, "")
         self.lengths = {}  # an object's text length, as last read
         self.peak_kib = 0
+        # What a box may come to hold: the characters of every string sent, and those of the
+        # numbers a value set writes.
+        self.sent_characters = set("0123456789-")
 
     # --- finding the program and its objects -------------------------------------------------
 
@@ -193,7 +196,9 @@ class Fuzzer:
         if signature == "b":
             return GLib.Variant("b", r.random() < 0.5)
         if signature == "s":
-            return GLib.Variant("s", self.text())
+            text = self.text()
+            self.sent_characters.update(text)
+            return GLib.Variant("s", text)
         if signature == "o":
             return GLib.Variant("o", r.choice([ROOT, "/", ACCESSIBLE + "0", path]))
         if signature == "g":
@@ -331,8 +336,22 @@ class Fuzzer:
     def read_length(self, path):
         body = GLib.Variant("(ss)", (ATSPI + "Text", "CharacterCount"))
         reply = self.send(path, "org.freedesktop.DBus.Properties", "Get", body, "read length")
-        if reply.get_message_type() == Gio.DBusMessageType.METHOD_RETURN:
-            self.lengths[path] = reply.get_body().unpack()[0]
+        ok = reply.get_message_type() == Gio.DBusMessageType.METHOD_RETURN
+        self.lengths[path] = reply.get_body().unpack()[0] if ok else 1
+
+    def read_text(self, path):
+        """Stops when the text holds a character that no message sent: the program's own
+        memory, or bytes read past what a client gave."""
+        reply = self.send(path, ATSPI + "Text", "GetText", GLib.Variant("(ii)", (0, -1)),
+                          "read text")
+        if reply.get_message_type() != Gio.DBusMessageType.METHOD_RETURN:
+            raise Stop(f"the text cannot be read back after {self.recent[-2]}: "
+                       f"{reply.get_body().print_(True)}")
+        text = reply.get_body().unpack()[0]
+        planted = set(text) - self.sent_characters
+        if planted:
+            raise Stop(f"the text {text[:80]!r} holds {''.join(sorted(planted))[:40]!r}, which no "
+                       f"message sent, after {self.recent[-2]}")
 
     # --- rounds ----------------------------------------------------------------------------------
 
@@ -350,11 +369,11 @@ class Fuzzer:
             own = objects.get(path, {})
             for interface, members in methods.items():
                 for member, signature in members.items():
-                    calls.append((path, interface, member, signature, interface in own))
+                    calls.append((path, interface, member, signature, None, own))
             for interface, props in properties.items():
                 for name, signature in props.items():
                     for member in ("Get", "Set", "GetAll"):
-                        calls.append((path, interface, name, signature, member))
+                        calls.append((path, interface, name, signature, member, own))
         self.random.shuffle(calls)
         for call in calls:
             if time.monotonic() > self.deadline and self.rounds:
@@ -364,14 +383,15 @@ class Fuzzer:
         return objects
 
     def one(self, call, properties):
-        path, interface, member, signature, extra = call
+        path, interface, member, signature, extra, own = call
         r = self.random
-        if isinstance(extra, str):  # a property, read or written through Properties
+        if extra:  # a property, read or written through Properties
             body = self.property_body(interface, member, signature, extra, path, properties)
             self.send(path, "org.freedesktop.DBus.Properties", extra, body,
                       f"property {extra}")
             return
-        if interface in (ATSPI + "Text", ATSPI + "EditableText") and path not in self.lengths:
+        meant = interface
+        if meant in (ATSPI + "Text", ATSPI + "EditableText") and path not in self.lengths:
             self.read_length(path)
         shape = r.choices(["typed", "missing", "extra", "wrong type", "random", "unknown",
                            "no reply"], weights=[50, 12, 8, 14, 6, 4, 6])[0]
@@ -386,8 +406,10 @@ class Fuzzer:
         if member == "Introspect" and shape in ("typed", "no reply"):
             shape = "extra"  # the walk sends it well formed every round
         self.send(path, interface, member, self.body(signature, path, shape), shape)
-        if interface in (ATSPI + "EditableText",) and path in self.lengths:
+        if meant == ATSPI + "EditableText":
             self.read_length(path)
+            if meant in own:
+                self.read_text(path)
 
     def run(self, seconds):
         started = time.monotonic()
@@ -432,7 +454,8 @@ def send_one(pid, path, interface, member, body, *flags):
     reply = fuzzer.send(path, None if interface == "None" else interface, member,
                         GLib.Variant.parse(None, body, None, None), shape)
     if reply is not None:
-        print(reply.print_(0))
+        body = reply.get_body()
+        print(reply.get_error_name() or "answer", body.print_(True) if body is not None else "()")
 
 
 def main():
