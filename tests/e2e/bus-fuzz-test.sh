@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the program through the real accessibility bus in a real X session: a client sends
 # random and malformed AT-SPI messages to every object of the window (bus-fuzz.py says which),
-# its Start and Stop buttons and scroll bars among them. Fails on a crash, a sanitizer's report, a call unanswered for 2 s,
-# peak resident memory above its bound, or a program that does not end cleanly when its window
-# is closed afterwards.
+# its Start and Stop buttons and scroll bars among them. Fails on a crash, a sanitizer's report,
+# a call unanswered for 2 s, peak resident memory above its bound, a box holding characters that
+# no message sent, or a program that does not end cleanly when its window is closed afterwards.
 # Usage: bus-fuzz-test.sh PROGRAM
 # BUS_FUZZ_SECONDS sets the length (30 s unless given); BUS_FUZZ_SEED picks the messages (17
 # unless given, so that the short run sends the same ones each time); both are printed.
@@ -14,12 +14,13 @@ program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 seconds=${BUS_FUZZ_SECONDS:-30}
 seed=${BUS_FUZZ_SEED:-17}
-# The window alone stays near 60 MiB at its peak; AddressSanitizer's shadow memory and the
-# quarantine it holds freed memory in add some 300 MiB.
+# The window stays under 40 MiB at its peak while it is fuzzed; AddressSanitizer's shadow memory
+# and the quarantine it holds freed memory in (256 MiB) take it to some 400 MiB. An allocation
+# sized by a client's number passes either bound.
 if ldd "$program" | grep -q libasan; then
-  resident_mib=512
+  resident_mib=768
 else
-  resident_mib=160
+  resident_mib=128
 fi
 echo "bus fuzz: BUS_FUZZ_SEED=$seed BUS_FUZZ_SECONDS=$seconds, peak resident bound $resident_mib MiB"
 
