@@ -10,6 +10,12 @@
 # It runs under a D-Bus session bus of its own, which the accessibility bus needs.
 source "$(dirname "$0")/own-bus.sh"
 source "$(dirname "$0")/session.sh"
+# A signal from outside, a timeout's among them, goes to the runner of the session bus, which
+# ends without passing it on, leaving its bus and this script behind: the script watches for
+# that, and ends the bus and everything it started itself (session.sh's trap).
+bus_runner=$PPID
+session_bus=$(ps -o pid=,comm= --ppid "$bus_runner" | awk '$2 == "dbus-daemon" {print $1}')
+trap 'exit 143' TERM INT HUP
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 seconds=${BUS_FUZZ_SECONDS:-30}
@@ -49,9 +55,17 @@ launch "$program"
 /usr/bin/python3 "$here/bus-fuzz.py" "$app_pid" "$seconds" "$seed" "$resident_mib" &
 fuzzer_pid=$!
 e2e_pids+=("$fuzzer_pid")
-# The client ends by itself after its last round; this only bounds a client gone wrong.
+# The client ends by itself after its last round; the deadline only bounds a client gone wrong.
+deadline=$((SECONDS + seconds + 60))
+while kill -0 "$fuzzer_pid" 2>/dev/null && [ "$(ps -o stat= -p "$fuzzer_pid")" != Z ]; do
+  if ! kill -0 "$bus_runner" 2>/dev/null; then
+    [ -z "$session_bus" ] || kill "$session_bus" 2>/dev/null || true
+    fail "the session bus's runner was stopped"
+  fi
+  ((SECONDS < deadline)) || fail "the fuzzer did not end"
+  sleep 0.2
+done
 fuzzer_exit=0
-timeout $((seconds + 60)) tail --pid="$fuzzer_pid" -f /dev/null || fail "the fuzzer did not end"
 wait "$fuzzer_pid" || fuzzer_exit=$?
 report=$(sanitizer_report || true)
 [ -z "$report" ] || fail_with_program "a sanitizer reported: $report"
