@@ -92,8 +92,8 @@ class Fuzzer:
         self.lengths = {}  # an object's text length, as last read
         self.peak_kib = 0
         # What a box may come to hold: the characters of every string sent, and those of the
-        # numbers a value set writes.
-        self.sent_characters = set("0123456789-")
+        # numbers and truth values that stand where a string belongs, as Qt writes them.
+        self.sent_characters = set("0123456789-+.e") | set("nan inf true false")
 
     # --- finding the program and its objects -------------------------------------------------
 
