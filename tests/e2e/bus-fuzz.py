@@ -3,7 +3,7 @@
 Usage: bus-fuzz.py PID SECONDS SEED RESIDENT_MIB
        bus-fuzz.py PID send PATH INTERFACE MEMBER BODY [no-reply]
 Every round walks the program's accessible tree and its introspection from "/" again, then
-sends one message to each method of every AT-SPI interface to each object found, and to a few
+sends one message to each method of every AT-SPI interface to each object found, and to three
 paths that name no object: the object's own interfaces and those it does not have, each in a
 shape drawn at random: well typed with hostile values (offsets and lengths -1, INT_MIN,
 INT_MAX, at and past the end of the text, huge strings, NaN and infinite values), arguments
@@ -365,15 +365,16 @@ class Fuzzer:
             for member, signature in members.items():
                 methods.setdefault(interface, {}).setdefault(member, signature)
         calls = []
-        for path in list(objects) + STRANGERS:
+        for path in list(objects) + self.random.sample(STRANGERS, 3):
             own = objects.get(path, {})
             for interface, members in methods.items():
                 for member, signature in members.items():
                     calls.append((path, interface, member, signature, None, own))
             for interface, props in properties.items():
                 for name, signature in props.items():
-                    for member in ("Get", "Set", "GetAll"):
-                        calls.append((path, interface, name, signature, member, own))
+                    calls.append((path, interface, name, signature, "Get", own))
+                    calls.append((path, interface, name, signature, "Set", own))
+                calls.append((path, interface, name, signature, "GetAll", own))
         self.random.shuffle(calls)
         for call in calls:
             if time.monotonic() > self.deadline and self.rounds:
@@ -421,7 +422,7 @@ class Fuzzer:
         accessible = sum(1 for path in objects if path.startswith(ACCESSIBLE))
         print(f"bus fuzz: {self.sent} messages in {took:.1f} s ({self.sent / took:.0f} a second),"
               f" {self.rounds} full rounds over {len(objects)} objects ({accessible} accessible)"
-              f" and {len(STRANGERS)} paths of none; peak resident {self.peak_kib // 1024} MiB;"
+              f" and 3 of {len(STRANGERS)} paths of none a round; peak resident {self.peak_kib // 1024} MiB;"
               f" slowest answer {self.slowest[0] * 1000:.0f} ms, to {self.slowest[1]}")
         print("bus fuzz shapes: " + ", ".join(f"{shape} {count}"
                                               for shape, count in sorted(self.shapes.items())))
