@@ -28,7 +28,7 @@ if ldd "$program" | grep -q libasan; then
 else
   resident_mib=128
 fi
-echo "bus fuzz: BUS_FUZZ_SEED=$seed BUS_FUZZ_SECONDS=$seconds, peak resident bound $resident_mib MiB"
+echo "bus fuzz: BUS_FUZZ_SEED=$seed BUS_FUZZ_SECONDS=$seconds, resident bound $resident_mib MiB"
 
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

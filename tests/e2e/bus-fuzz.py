@@ -11,16 +11,19 @@ missing, extra arguments, arguments of the wrong types, a random body, an unknow
 interface, or a call that asks for no reply. Every property is read and written the same way
 through org.freedesktop.DBus.Properties. Rounds go on until SECONDS have passed.
 
+After each edit of an editable text of its own, the object's text is read back: it may hold
+only characters that some message sent.
+
 It stops with status 1 and the offending message, and the ones sent before it, at the first
-call unanswered within 2 s, when the program leaves the bus or ends, or when its peak resident
-memory passes RESIDENT_MIB. The same SEED sends the same messages to the same tree.
+call unanswered within 2 s, when the program leaves the bus or ends, when its peak resident
+memory passes RESIDENT_MIB, or when a text holds what no message sent. The same SEED sends the
+same messages to the same tree.
 
 send sends one message as a failure names it, BODY in GVariant's text form ("(1, 'x')", "()"),
 and prints the reply.
 """
 
 import collections
-import os
 import random
 import sys
 import time
@@ -168,8 +171,9 @@ class Fuzzer:
             return self.random.choice("19x") * self.random.choice([32767, 32768, 100000])
         return self.random.choice([
             "", "0", "1", "5", "10", "11", "-1", "-0", "+3", "abc", " 7", "7 ", "1e3", "0x10",
-            "99999999999999999999", "3.5", "Ж", "١٢", "😀", "\u0301", "\n", "\t", "\u202e5", "\ufeff", "%s%n", "٣", "２", "\U0010ffff", "x" * 300,
-            "org.a11y.atspi.Text", "CharacterCount", "CurrentValue", "Name"])
+            "99999999999999999999", "3.5", "Ж", "١٢", "٣", "２", "😀", "\U0010ffff", "\u0301",
+            "\n", "\t", "\u202e5", "\ufeff", "%s%n", "x" * 300, "org.a11y.atspi.Text",
+            "CharacterCount", "CurrentValue", "Name"])
 
     def value(self, signature, path, depth=0):
         """A GLib.Variant of the signature with a hostile value."""
@@ -304,7 +308,7 @@ class Fuzzer:
         except GLib.Error as error:
             if error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT):
                 raise Stop(f"no answer within {ANSWER_MS // 1000} s to {description}"
-                           f"{self.pinged()}") from None
+                           f"{self.still_answering()}") from None
             raise Stop(f"the bus failed after {description}: {error.message}") from None
         took = time.monotonic() - started
         if took > self.slowest[0]:
@@ -317,7 +321,7 @@ class Fuzzer:
         self.check_program(description)
         return reply
 
-    def pinged(self):
+    def still_answering(self):
         # D-Bus's Ping is answered off the GUI thread; the bridge's own calls are answered on it.
         try:
             self.bus.call_sync(self.name, ROOT, ATSPI + "Accessible", "GetRole", None, None,
@@ -422,7 +426,8 @@ class Fuzzer:
         accessible = sum(1 for path in objects if path.startswith(ACCESSIBLE))
         print(f"bus fuzz: {self.sent} messages in {took:.1f} s ({self.sent / took:.0f} a second),"
               f" {self.rounds} full rounds over {len(objects)} objects ({accessible} accessible)"
-              f" and 3 of {len(STRANGERS)} paths of none a round; peak resident {self.peak_kib // 1024} MiB;"
+              f" and 3 of {len(STRANGERS)} paths of none a round;"
+              f" peak resident {self.peak_kib // 1024} MiB;"
               f" slowest answer {self.slowest[0] * 1000:.0f} ms, to {self.slowest[1]}")
         print("bus fuzz shapes: " + ", ".join(f"{shape} {count}"
                                               for shape, count in sorted(self.shapes.items())))
