@@ -36,6 +36,10 @@ start_session 96
 dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+# Whether process $1 runs (an ended child stays a zombie until it is waited for).
+running() {
+  kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]
+}
 sanitizer_report() {
   grep -E -m 1 -A 30 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)' \
     "$e2e_work/program.log"
@@ -43,7 +47,7 @@ sanitizer_report() {
 # Ends the test with the program's own account of what happened to it.
 fail_with_program() {
   local status=running
-  if ! kill -0 "$app_pid" 2>/dev/null || [ "$(ps -o stat= -p "$app_pid")" = Z ]; then
+  if ! running "$app_pid"; then
     status=0
     wait "$app_pid" || status=$?
     ((status > 128)) && status="$status (signal $(kill -l $((status - 128))))"
@@ -57,8 +61,8 @@ fuzzer_pid=$!
 e2e_pids+=("$fuzzer_pid")
 # The client ends by itself after its last round; the deadline only bounds a client gone wrong.
 deadline=$((SECONDS + seconds + 60))
-while kill -0 "$fuzzer_pid" 2>/dev/null && [ "$(ps -o stat= -p "$fuzzer_pid")" != Z ]; do
-  if ! kill -0 "$bus_runner" 2>/dev/null; then
+while running "$fuzzer_pid"; do
+  if ! running "$bus_runner"; then
     [ -z "$session_bus" ] || kill "$session_bus" 2>/dev/null || true
     fail "the session bus's runner was stopped"
   fi
@@ -70,7 +74,7 @@ wait "$fuzzer_pid" || fuzzer_exit=$?
 report=$(sanitizer_report || true)
 [ -z "$report" ] || fail_with_program "a sanitizer reported: $report"
 ((fuzzer_exit == 0)) || fail_with_program "the fuzzer stopped (BUS_FUZZ_SEED=$seed replays it)"
-kill -0 "$app_pid" 2>/dev/null || fail_with_program "the program ended during the fuzzing"
+running "$app_pid" || fail_with_program "the program ended during the fuzzing"
 echo "ok: every message answered within 2 s, no crash, no sanitizer report"
 
 close_window
