@@ -21,7 +21,7 @@ here=$(dirname "$(realpath "$0")")
 seconds=${BUS_FUZZ_SECONDS:-30}
 seed=${BUS_FUZZ_SEED:-17}
 # The window stays under 40 MiB at its peak while it is fuzzed; AddressSanitizer's shadow memory
-# and the quarantine it holds freed memory in (256 MiB) take it to some 400 MiB. An allocation
+# and the quarantine it holds freed memory in (256 MiB) take it near 500 MiB. An allocation
 # sized by a client's number passes either bound.
 if ldd "$program" | grep -q libasan; then
   resident_mib=768
