@@ -10,8 +10,8 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "Cpu.h"
 #include "QtSupport.h"
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The program's own start-up path, quitting after its first paint.
 
 #include "FirstPaint.h"
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "QtSupport.h"
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 int main(int argc, char* argv[]) {
   const long ticks = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;

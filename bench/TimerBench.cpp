@@ -25,8 +25,8 @@
 #include "PlainControls.h"
 #include "PlainField.h"
 #include "QtSupport.h"
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 namespace {
 

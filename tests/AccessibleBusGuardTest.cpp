@@ -7,8 +7,8 @@
 #include <QDBusVariant>
 #include <limits>
 
-#include "AccessibleBusGuard.h"
 #include "Printers.h"
+#include "accessibility/AccessibleBusGuard.h"
 
 namespace {
 

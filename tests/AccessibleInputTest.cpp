@@ -16,12 +16,12 @@
 #include <limits>
 #include <vector>
 
-#include "AccessibleText.h"
 #include "Printers.h"
-#include "TButton.h"
-#include "TLabel.h"
-#include "TScrollBar.h"
-#include "TSpinEdit.h"
+#include "accessibility/AccessibleText.h"
+#include "controls/TButton.h"
+#include "controls/TLabel.h"
+#include "controls/TScrollBar.h"
+#include "controls/TSpinEdit.h"
 
 namespace {
 

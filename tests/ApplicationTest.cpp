@@ -11,12 +11,12 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "DescriptorReserve.h"
 #include "Fixtures.h"
 #include "Printers.h"
-#include "StartupReport.h"
-#include "TApplication.h"
-#include "TButton.h"
+#include "application/TApplication.h"
+#include "controls/TButton.h"
+#include "core/DescriptorReserve.h"
+#include "startup/StartupReport.h"
 
 namespace {
 

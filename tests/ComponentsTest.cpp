@@ -8,10 +8,10 @@
 
 #include "Fixtures.h"
 #include "Printers.h"
-#include "Scaling.h"
-#include "TApplication.h"
-#include "TButton.h"
-#include "TScrollBar.h"
+#include "application/TApplication.h"
+#include "controls/TButton.h"
+#include "controls/TScrollBar.h"
+#include "graphics/Scaling.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "Printers.h"
 #include "QtSupport.h"
-#include "TPanel.h"
-#include "TShape.h"
+#include "painting/TPanel.h"
+#include "painting/TShape.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "Printers.h"
 #include "QtSupport.h"
-#include "TTimerClock.h"
 #include "Unit1.h"
+#include "timers/TTimerClock.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
+#include "application/Layout.h"
 
 namespace {
 

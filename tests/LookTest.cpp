@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "Graphics.h"
 #include "Printers.h"
 #include "Unit1.h"
+#include "graphics/Graphics.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "Printers.h"
-#include "Scaling.h"
 #include "Unit1.h"
+#include "graphics/Scaling.h"
 
 namespace {
 

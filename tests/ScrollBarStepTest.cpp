@@ -7,7 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QTest>
 
-#include "TScrollBar.h"
+#include "controls/TScrollBar.h"
 
 namespace {
 

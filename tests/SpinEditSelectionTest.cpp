@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "Printers.h"
-#include "TSpinEdit.h"
+#include "controls/TSpinEdit.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Printers.h"
-#include "TSpinEdit.h"
+#include "controls/TSpinEdit.h"
 
 namespace {
 

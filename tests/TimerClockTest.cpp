@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
 #include "Fixtures.h"
-#include "TTimer.h"
+#include "core/Exceptions.h"
+#include "timers/TTimer.h"
 
 namespace {
 

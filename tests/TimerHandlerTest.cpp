@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "QtSupport.h"
-#include "TTimer.h"
+#include "timers/TTimer.h"
 
 namespace {
 

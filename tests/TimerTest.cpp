@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <string>
 
-#include "DescriptorReserve.h"
-#include "Exceptions.h"
 #include "Fixtures.h"
-#include "TTimerClock.h"
 #include "TimerFixture.h"
+#include "core/DescriptorReserve.h"
+#include "core/Exceptions.h"
+#include "timers/TTimerClock.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTranslator>
 
 #include "Printers.h"
-#include "Translations.h"
 #include "Unit1.h"
+#include "core/Translations.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Printers.h"
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "Fixtures.h"
 #include "Position.h"
 #include "Printers.h"
-#include "TApplication.h"
 #include "WindowFixture.h"
+#include "application/TApplication.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 // its steps at the field's edges, and couple the two circles; Panel1 repaints the areas the shape
 // left and covers.
 
-#include "Layout.h"
 #include "Motion.h"
+#include "application/Layout.h"
 
 class TForm1 : public TForm, private motion::TWindow {
  public:

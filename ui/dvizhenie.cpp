@@ -1,5 +1,5 @@
-#include "TApplication.h"
 #include "Unit1.h"
+#include "application/TApplication.h"
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);

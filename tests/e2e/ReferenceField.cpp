@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "PlainWindow.h"
-#include "TPanel.h"
-#include "TShape.h"
+#include "painting/TPanel.h"
+#include "painting/TShape.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 6) {

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "TApplication.h"
-#include "TSpinEdit.h"
+#include "application/TApplication.h"
+#include "controls/TSpinEdit.h"
 
 // The one spin edit a fuzz target drives, in an application on Qt's offscreen platform. Text in
 // every script of Unicode makes Qt's shaper talk; only the target's verdicts matter, so Qt's

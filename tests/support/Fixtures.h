@@ -11,8 +11,8 @@
 #include <QTest>
 #include <cerrno>
 
-#include "DescriptorReserve.h"
 #include "QtSupport.h"
+#include "core/DescriptorReserve.h"
 
 // Lowers the process's descriptor limit, for as long as it lives, so that exactly `left`
 // descriptors stay free below it. By default only the reserve that the component layer leaves to

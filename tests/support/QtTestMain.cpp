@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QtSupport.h"
-#include "TApplication.h"
+#include "application/TApplication.h"
 
 int main(int argc, char* argv[]) {
   DefaultToOffscreenPlatform();

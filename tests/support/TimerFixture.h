@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TTimer.h"
+#include "timers/TTimer.h"
 
 class Timer : public testing::Test {
  protected:

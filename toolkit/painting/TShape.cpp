@@ -1,0 +1,54 @@
+#include "painting/TShape.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <algorithm>
+
+void TBrush::SetColor(TColor color) {
+  if (color == color_) {
+    return;
+  }
+  color_ = color;
+  shape_.Invalidate();
+  QAccessibleEvent described(&shape_, QAccessible::DescriptionChanged);  // told by its colour
+  QAccessible::updateAccessibility(&described);
+}
+
+TShape::TShape(TPanel* panel, const TSettings& settings)
+    : QObject(panel),
+      TGraphicControl(*panel, settings.Bounds),
+      brush_(*this, settings.BrushColor) {}
+
+// Only called where the box meets the panel, so its coordinates are small and the arithmetic
+// below is safe. The circle's square lies within the box.
+void TShape::Paint(QPainter& painter, const std::optional<QColor>& background) const {
+  const TBounds box = BoundsRect();
+  const int side = std::min(box.Width, box.Height);
+  if (side <= 0) {
+    return;
+  }
+  painter.drawImage(box.Left + (box.Width - side) / 2, box.Top + (box.Height - side) / 2,
+                    Sprite(side, background));
+}
+
+// Rasterising an outlined ellipse costs far more than copying one, and a moving shape is
+// repainted on every frame; so the circle is drawn once per size and colour and then copied. On
+// a known background it is copied opaque, which is cheaper than blending its corners.
+const QImage& TShape::Sprite(int side, const std::optional<QColor>& background) const {
+  const QColor fill = ToQColor(brush_.Color());
+  TSprite& sprite = background ? opaqueSprite_ : sprite_;
+  if (sprite.Image.width() != side || sprite.Fill != fill || sprite.Background != background) {
+    sprite.Image =
+        QImage(side, side, background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    sprite.Image.fill(background.value_or(Qt::transparent));
+    QPainter painter(&sprite.Image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setBrush(fill);
+    // A 1-pixel outline covers width + 1 columns; the square's right and bottom edges stay out.
+    painter.drawEllipse(QRect(0, 0, side - 1, side - 1));
+    sprite.Fill = fill;
+    sprite.Background = background;
+  }
+  return sprite.Image;
+}

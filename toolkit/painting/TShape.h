@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <optional>
+
+#include "graphics/Graphics.h"
+#include "painting/TPanel.h"
+
+class QPainter;
+class TShape;
+
+// A shape's fill; changing its colour repaints the shape.
+class TBrush {
+ public:
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+ private:
+  friend class TShape;
+  TBrush(TShape& shape, TColor color) : shape_(shape), color_(color) {}
+
+  TShape& shape_;
+  TColor color_;
+};
+
+// A circle, the largest its box holds, outlined in black and filled with its brush's colour:
+// a windowless control drawn on its panel.
+class TShape : public QObject, public TGraphicControl {
+ public:
+  struct TSettings {
+    TBounds Bounds;
+    TColor BrushColor = TColor{0xFFFFFF};
+  };
+
+  // The panel owns the shape and draws it over the controls created on it before.
+  TShape(TPanel* panel, const TSettings& settings);
+
+  TBrush& Brush() { return brush_; }
+  const TBrush& Brush() const { return brush_; }
+
+ protected:
+  void Paint(QPainter& painter, const std::optional<QColor>& background) const override;
+
+ private:
+  friend class TBrush;
+  // The circle of a side, on transparency or on an opaque background.
+  struct TSprite {
+    QImage Image;
+    QColor Fill;
+    std::optional<QColor> Background;
+  };
+  const QImage& Sprite(int side, const std::optional<QColor>& background) const;
+
+  TBrush brush_;
+  mutable TSprite sprite_;
+  mutable TSprite opaqueSprite_;
+};
