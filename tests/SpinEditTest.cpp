@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Printers.h"
+#include "controls/ReadWholeNumber.h"
 #include "controls/TSpinEdit.h"
 
 namespace {

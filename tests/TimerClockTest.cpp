@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Fixtures.h"
-#include "core/Exceptions.h"
+#include "core/EOutOfResources.h"
 #include "timers/TTimer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Fixtures.h"
 #include "TimerFixture.h"
 #include "core/DescriptorReserve.h"
-#include "core/Exceptions.h"
+#include "core/EOutOfResources.h"
 #include "timers/TTimerClock.h"
 
 namespace {

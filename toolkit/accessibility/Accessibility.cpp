@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "accessibility/AccessibleBusGuard.h"
+#include "accessibility/AccessibleCaption.h"
+#include "accessibility/AccessibleField.h"
 #include "accessibility/AccessibleForm.h"
 #include "accessibility/AccessibleProperties.h"
 #include "accessibility/AccessibleScrollBar.h"
@@ -18,72 +20,6 @@
 #include "painting/TShape.h"
 
 namespace {
-
-using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-
-// A panel: a graphic whose children are the shapes drawn on it, in creation order.
-class AccessibleField : public QAccessibleWidget {
- public:
-  explicit AccessibleField(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Graphic) {}
-
-  int childCount() const override { return static_cast<int>(Shapes().size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    const QList<TShape*> shapes = Shapes();
-    return index >= 0 && index < shapes.size()
-               ? QAccessible::queryAccessibleInterface(shapes[index])
-               : nullptr;
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    const QList<TShape*> shapes = Shapes();
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
-      if (child && child->object() == shapes[i]) {
-        return static_cast<int>(i);
-      }
-    }
-    return -1;
-  }
-
- private:
-  QList<TShape*> Shapes() const {
-    QList<TShape*> shapes;
-    for (QObject* child : widget()->children()) {
-      if (auto* shape = dynamic_cast<TShape*>(child)) {
-        shapes.append(shape);
-      }
-    }
-    return shapes;
-  }
-};
-
-// A label: static text named by its caption, and the label of every control given it.
-class AccessibleCaption : public QAccessibleWidget {
- public:
-  explicit AccessibleCaption(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      return static_cast<const QLabel*>(widget())->text();
-    }
-    return QAccessibleWidget::text(type);
-  }
-
-  TRelations relations(QAccessible::Relation match) const override {
-    TRelations result = QAccessibleWidget::relations(match);
-    const QWidget* parent = widget()->parentWidget();
-    if (!parent || !(match & QAccessible::Labelled)) {
-      return result;
-    }
-    for (QObject* sibling : parent->children()) {
-      if (auto* control = qobject_cast<QWidget*>(sibling);
-          control && AccessibleLabel(*control) == widget()) {
-        result.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
-      }
-    }
-    return result;
-  }
-};
 
 // Asked for each class of an object's chain of meta-objects, most derived first; the controls
 // without a meta-object of their own come as their Qt base class. Qt's accessibility owns what

@@ -6,6 +6,7 @@
 // out two nameless bars that are not on the screen.
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 #include "controls/TForm.h"
 

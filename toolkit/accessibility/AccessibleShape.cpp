@@ -7,6 +7,7 @@
 
 #include "accessibility/AccessibleProperties.h"
 #include "painting/TShape.h"
+#include "painting/VisiblePart.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "controls/TWinControl.h"
 #include "graphics/Scaling.h"
 
 TButton::TButton(QWidget* parent, const TSettings& settings)

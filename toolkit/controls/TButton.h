@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/TControl.h"
+#include "controls/TWinControl.h"
 #include "core/TNotifyEvent.h"
 #include "graphics/Graphics.h"
 

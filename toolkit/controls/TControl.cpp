@@ -17,17 +17,3 @@ void TControl::SetTop(std::int32_t top) {
 void TControl::ChangeScale(int m, int d, int /*screenDpi*/) {
   SetBoundsRect(ScaledBounds(BoundsRect(), m, d));
 }
-
-TBounds TWinControl::BoundsRect() const {
-  const QRect geometry = widget_.geometry();
-  return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
-}
-
-void TWinControl::SetBoundsRect(const TBounds& bounds) {
-  widget_.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
-
-void TWinControl::SetTabStop(bool tabStop) {
-  tabStop_ = tabStop;
-  widget_.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-}

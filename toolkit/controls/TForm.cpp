@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/TWinControl.h"
 #include "graphics/Scaling.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "controls/TLabel.h"
 
+#include "controls/TWinControl.h"
 #include "graphics/Scaling.h"
 
 TLabel::TLabel(QWidget* parent, const TSettings& settings)

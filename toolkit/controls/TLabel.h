@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/TControl.h"
+#include "controls/TWinControl.h"
 #include "graphics/Graphics.h"
 
 // A caption that sizes itself to its text in its own font, keeping its left edge. Where the

@@ -8,6 +8,7 @@
 #include <QStyleOptionSlider>
 
 #include "controls/PressGuard.h"
+#include "controls/TWinControl.h"
 
 TScrollBar::TScrollBar(QWidget* parent, const TSettings& settings)
     : QScrollBar(Qt::Horizontal, parent), TWinControl(this) {

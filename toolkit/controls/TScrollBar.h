@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "controls/TControl.h"
+#include "controls/TWinControl.h"
 #include "core/TNotifyEvent.h"
 
 // A horizontal scroll bar whose Position stays within Min..Max. It takes the focus like the

@@ -1,38 +1,14 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QStringView>
 #include <cstdint>
-#include <optional>
 
-#include "controls/TControl.h"
+#include "controls/TUndoSlot.h"
+#include "controls/TWinControl.h"
 #include "core/TNotifyEvent.h"
-#include "graphics/Graphics.h"
 
 class QMenu;
 class QToolButton;
-
-// The text of a spin edit read as a signed 32-bit whole number: an optional sign and decimal
-// digits, nothing else; nothing when it does not convert.
-std::optional<std::int32_t> ReadWholeNumber(QStringView text);
-
-// The classic edit box's one level of undo: the text before the last change the user made in the
-// box. Undoing is itself such a change, so that undoing again redoes; a change the user did not
-// make (the program's own rewrite) leaves nothing to undo.
-class TUndoSlot {
- public:
-  explicit TUndoSlot(QString text) : shown_(std::move(text)) {}
-
-  void Changed(const QString& text, bool byUser) {
-    before_ = byUser ? std::optional(shown_) : std::nullopt;
-    shown_ = text;
-  }
-  const std::optional<QString>& Before() const { return before_; }
-
- private:
-  QString shown_;
-  std::optional<QString> before_;
-};
 
 // An edit box with an up and a down arrow button. The text is the state: Value reads it, never
 // clamped; the arrows and the Up and Down keys step from the value read, within

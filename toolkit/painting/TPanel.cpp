@@ -5,73 +5,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <cstdint>
 
+#include "controls/TWinControl.h"
+#include "graphics/Graphics.h"
+#include "painting/TGraphicControl.h"
 #include "timers/TTimerClock.h"
-
-std::optional<QRect> VisiblePart(const TBounds& box, const QSize& area) {
-  const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
-  const std::int64_t top = std::max<std::int64_t>(box.Top, 0);
-  const std::int64_t right =
-      std::min<std::int64_t>(std::int64_t{box.Left} + box.Width, area.width());
-  const std::int64_t bottom =
-      std::min<std::int64_t>(std::int64_t{box.Top} + box.Height, area.height());
-  if (left >= right || top >= bottom) {
-    return std::nullopt;
-  }
-  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-               static_cast<int>(bottom - top));
-}
-
-TGraphicControl::TGraphicControl(TPanel& panel, const TBounds& bounds)
-    : panel_(&panel), bounds_(bounds) {
-  panel.controls_.push_back(this);
-  Invalidate();
-}
-
-TGraphicControl::~TGraphicControl() {
-  if (panel_) {
-    std::erase(panel_->controls_, this);
-  }
-}
-
-void TGraphicControl::SetBoundsRect(const TBounds& bounds) {
-  if (bounds == bounds_) {
-    return;
-  }
-  bounds_ = bounds;
-  Invalidate();
-}
-
-void TGraphicControl::Invalidate() {
-  changed_ = true;
-  if (panel_) {
-    panel_->ScheduleFrame();
-  }
-}
-
-QRegion TGraphicControl::TakeChangedArea() {
-  if (!changed_) {
-    return {};
-  }
-  changed_ = false;
-  QRegion area = shown_;
-  if (const auto visible = VisiblePart(bounds_, panel_->size())) {
-    area += *visible;
-  }
-  return area;
-}
-
-// Whatever asked for the paint, what it repaints now shows the control where it is, or nothing.
-std::optional<QRect> TGraphicControl::RecordPaint(const QRegion& repainted) {
-  shown_ -= repainted;
-  const auto visible = VisiblePart(bounds_, panel_->size());
-  if (!visible || !repainted.intersects(*visible)) {
-    return std::nullopt;
-  }
-  shown_ += repainted & *visible;
-  return visible;
-}
 
 TPanel::TPanel(QWidget* parent, const TSettings& settings)
     : QWidget(parent), TWinControl(this), color_(settings.Color) {

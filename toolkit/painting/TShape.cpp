@@ -1,18 +1,9 @@
 #include "painting/TShape.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
-void TBrush::SetColor(TColor color) {
-  if (color == color_) {
-    return;
-  }
-  color_ = color;
-  shape_.Invalidate();
-  QAccessibleEvent described(&shape_, QAccessible::DescriptionChanged);  // told by its colour
-  QAccessible::updateAccessibility(&described);
-}
+#include "graphics/Graphics.h"
 
 TShape::TShape(TPanel* panel, const TSettings& settings)
     : QObject(panel),

@@ -5,25 +5,11 @@
 #include <QObject>
 #include <optional>
 
-#include "graphics/Graphics.h"
+#include "painting/TBrush.h"
+#include "painting/TGraphicControl.h"
 #include "painting/TPanel.h"
 
 class QPainter;
-class TShape;
-
-// A shape's fill; changing its colour repaints the shape.
-class TBrush {
- public:
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
-
- private:
-  friend class TShape;
-  TBrush(TShape& shape, TColor color) : shape_(shape), color_(color) {}
-
-  TShape& shape_;
-  TColor color_;
-};
 
 // A circle, the largest its box holds, outlined in black and filled with its brush's colour:
 // a windowless control drawn on its panel.

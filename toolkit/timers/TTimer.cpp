@@ -1,6 +1,6 @@
 #include "timers/TTimer.h"
 
-#include "core/Exceptions.h"
+#include "core/EOutOfResources.h"
 #include "timers/TTimerClock.h"
 
 TTimer::TTimer(QObject* owner, const TSettings& settings)

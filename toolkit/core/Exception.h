@@ -8,8 +8,3 @@ class Exception : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-class EOutOfResources : public Exception {
- public:
-  using Exception::Exception;
-};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/Exception.h"
+
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
