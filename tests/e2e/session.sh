@@ -8,10 +8,20 @@ set -euo pipefail
 e2e_work=$(mktemp -d)
 e2e_pids=()
 
+# The processes a started one has started in turn, the deepest first: a background function or
+# subshell is a shell of its own, and stopping it alone would leave its commands running.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+
 stop_session() {
   local pid
   for pid in "${e2e_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
+    kill $(descendants "$pid") "$pid" 2>/dev/null || true
   done
   for pid in "${e2e_pids[@]}"; do
     wait "$pid" 2>/dev/null || true

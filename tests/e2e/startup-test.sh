@@ -150,9 +150,9 @@ startup_case "a misspelt platform" "Qt's platform plugin \"xbc\" is not installe
   "tried platform \"xbc\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
   QT_QPA_PLATFORM=xbc "$program"
 startup_case "linuxfb without a framebuffer" \
-  "the \"linuxfb\" platform found no screen: Failed to open framebuffer /nonexistent (No such file or directory)" \
+  "the \"linuxfb\" platform found no screen: Failed to open framebuffer $e2e_work/no-framebuffer (No such file or directory)" \
   "tried platform \"linuxfb\" (from -platform) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
-  QT_QPA_FB_DRM=0 "$program" -platform linuxfb:fb=/nonexistent
+  QT_QPA_FB_DRM=0 "$program" -platform linuxfb:fb="$e2e_work/no-framebuffer"
 # offscreen starts and runs until it is stopped.
 status=0
 timeout 3 env QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 || status=$?

@@ -4,7 +4,11 @@
 
 #include <malloc.h>
 #include <unistd.h>
+#if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0  // an architecture without valgrind runs nothing under it
+#endif
 
 #include <fstream>
 
