@@ -102,9 +102,12 @@ fi
 app_exit=0
 wait "$app_pid" || app_exit=$?
 if ((app_exit != 0)); then
-  expect_eq "$app_exit" "1" "exit status after the limit was lowered"
-  # Under the sanitizers, their own check that cannot have its pipe reports first and ends it.
-  if ! ldd "$program" | grep -q libubsan; then
+  # Under the sanitizers, their own check that cannot have its pipe reports first and ends it:
+  # GCC's exits, clang's, which AddressSanitizer's options reach, aborts.
+  if grep -q __ubsan_handle "$program" && grep -q 'runtime error:' "$e2e_work/program.log"; then
+    [[ $app_exit == 1 || $app_exit == 134 ]] || fail "exit status $app_exit after the sanitizer's report"
+  else
+    expect_eq "$app_exit" "1" "exit status after the limit was lowered"
     expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" "one line after the limit was lowered"
   fi
 fi
