@@ -10,7 +10,6 @@
 
 #include "Printers.h"
 #include "Unit1.h"
-#include "Unit1Accessibility.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ TEST_F(Accessibility, EveryControlHasANameOfItsOwnAndTheRoleOfItsKind) {
     names.insert(name);
     EXPECT_EQ(InterfaceOf(c.Control).role(), c.Role);
   }
-  EXPECT_EQ(NameOf(form.Button1), QString::fromUtf8("Пуск первого круга"));
-  EXPECT_EQ(NameOf(form.Button4), QString::fromUtf8("Стоп второго круга"));
+  EXPECT_EQ(NameOf(form.Button1), "Start the first circle");
+  EXPECT_EQ(NameOf(form.Button4), "Stop the second circle");
   EXPECT_EQ(NameOf(&form), QString::fromUtf8("Движение"));
 }
 
@@ -136,24 +135,24 @@ TEST_F(Accessibility, FieldHoldsBothCirclesWhereTheyAreOnTheScreen) {
 
 // The announcement of the change needs the accessibility bus (e2e/accessibility-test.sh).
 TEST_F(Accessibility, TheCirclesTellTheirColours) {
-  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "фуксия");
-  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "синий");
+  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "fuchsia");
+  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "blue");
   form.FormCreate(nullptr);  // all four steps equal: the first tick couples the circles
   form.Timer1Timer(nullptr);
-  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "жёлтый");
-  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "синий");
+  EXPECT_EQ(InterfaceOf(form.Shape1).text(QAccessible::Description), "yellow");
+  EXPECT_EQ(InterfaceOf(form.Shape2).text(QAccessible::Description), "blue");
 }
 
 // The range is the control's, not a second copy of it in the texts.
 TEST_F(Accessibility, DescriptionsTellEachControlsOwnRange) {
   EXPECT_EQ(InterfaceOf(form.ScrollBar2).text(QAccessible::Description),
-            "Время между шагами второго круга, от 1 до 500 миллисекунд");
+            "Time between the second circle's steps, from 1 to 500 milliseconds");
   EXPECT_EQ(InterfaceOf(form.SpinEdit2).text(QAccessible::Description),
-            "Пикселей за шаг, от 0 до 10");
+            "Pixels per step, from 0 to 10");
   form.ScrollBar2->setRange(2, 40);
-  NameForScreenReaders(form);
+  DescribeControls(form, Form1Layout);
   EXPECT_EQ(InterfaceOf(form.ScrollBar2).text(QAccessible::Description),
-            "Время между шагами второго круга, от 2 до 40 миллисекунд");
+            "Time between the second circle's steps, from 2 to 40 milliseconds");
 }
 
 }  // namespace

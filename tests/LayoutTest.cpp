@@ -36,14 +36,18 @@ constinit const TControlEntry<TTestForm> TestControls[] = {
         &TTestForm::Bar,
         "Bar",
         {.Bounds = {10, 50, 121, 16}, .Min = 1, .Max = 9, .Position = 4, .TabOrder = 1},
-        &TTestForm::BarChange},
+        &TTestForm::BarChange,
+        {TRANSLATABLE("LayoutTest", "Bar"), TRANSLATABLE("LayoutTest", "From %1 to %2")}},
     TEventEntry<TTestForm, TButton>{
         &TTestForm::First, "First", {{10, 10, 75, 25}, "First", {}, 0}, &TTestForm::FirstClick},
     TEntry<TTestForm, TLabel>{&TTestForm::Caption, "Caption", {{100, 10, 0, 13}, "Caption", {}}},
-    TEventEntry<TTestForm, TSpinEdit>{&TTestForm::Edit,
-                                      "Edit",
-                                      {.Bounds = {150, 50, 41, 22}, .Value = 3, .TabOrder = 3},
-                                      &TTestForm::EditChange},
+    TEventEntry<TTestForm, TSpinEdit>{
+        &TTestForm::Edit,
+        "Edit",
+        {.Bounds = {150, 50, 41, 22}, .Value = 3, .TabOrder = 3},
+        &TTestForm::EditChange,
+        {TRANSLATABLE("LayoutTest", "Edit"), TRANSLATABLE("LayoutTest", "Holds %1 to %2"),
+         &TTestForm::Caption}},
 };
 
 constinit const TFormLayout<TTestForm> TestLayout{
@@ -95,6 +99,21 @@ TEST_F(Loading, ChainsTheTabStopsByTheirTabOrderNotTheirCreationOrder) {
   EXPECT_EQ(NextTabStop(form.Last), form.Edit);
   EXPECT_EQ(NextTabStop(form.Edit), form.First);
   EXPECT_EQ(form.Caption->focusPolicy(), Qt::NoFocus);
+}
+
+QString AccessibleText(QObject* control, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(control)->text(text);
+}
+
+// What a row says of its control reaches the control, with the range the control was made with.
+TEST_F(Loading, TellsScreenReadersWhatEachRowSaysOfItsControl) {
+  EXPECT_EQ(AccessibleText(form.Bar, QAccessible::Name), "Bar");
+  EXPECT_EQ(AccessibleText(form.Bar, QAccessible::Description), "From 1 to 9");
+  EXPECT_EQ(AccessibleText(form.Edit, QAccessible::Name), "Edit");
+  EXPECT_EQ(AccessibleText(form.Edit, QAccessible::Description), "Holds 0 to 100");
+  EXPECT_EQ(AccessibleLabel(*form.Edit), form.Caption);
+  EXPECT_EQ(AccessibleText(form.First, QAccessible::Name), "First") << "a row without: its caption";
+  EXPECT_EQ(AccessibleLabel(*form.Bar), nullptr);
 }
 
 // Every interface below the form's, depth first.

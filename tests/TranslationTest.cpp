@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include "Printers.h"
@@ -67,10 +68,16 @@ TEST_F(Translation, EachLocaleGetsItsLanguageOrEnglishAndTheCaptionsStay) {
        "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
       {"ru_RU", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
        "фуксия", "&Копировать"},
+      {"ru_UA", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
+       "фуксия", "&Копировать"},
       {"de_DE", "Start the first circle",
        "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Kopieren"},
-      {"C", "Пуск первого круга", "Время между шагами первого круга, от 1 до 500 миллисекунд",
-       "фуксия", "&Copy"},
+      {"C", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
+      {"C.UTF-8", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
+      {"POSIX", "Start the first circle",
+       "Time between the first circle's steps, from 1 to 500 milliseconds", "fuchsia", "&Copy"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Locale);
@@ -84,6 +91,39 @@ TEST_F(Translation, EachLocaleGetsItsLanguageOrEnglishAndTheCaptionsStay) {
     EXPECT_EQ(form.Label1->text(), "Шаг по горизонтали");
     EXPECT_EQ(form.windowTitle(), "Движение");
   }
+}
+
+// Every name and description a screen reader is told of the window's parts, in a fixed order.
+QStringList ScreenReaderTexts(TForm1& form) {
+  QStringList texts;
+  for (QObject* part : form.findChildren<QObject*>()) {
+    if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(part)) {
+      texts << told->text(QAccessible::Name) << told->text(QAccessible::Description);
+    }
+  }
+  return texts;
+}
+
+// A text given without its translation would reach a Russian screen reader in English; the
+// captions, in Russian whatever the language, are the same in both.
+TEST_F(Translation, EveryEnglishTextHasItsRussian) {
+  LoadTranslationsFor(QLocale::c());
+  TForm1 english;
+  LoadTranslationsFor(QLocale("ru_RU"));
+  TForm1 russian;
+  const QStringList source = ScreenReaderTexts(english);
+  const QStringList translated = ScreenReaderTexts(russian);
+  ASSERT_EQ(source.size(), translated.size());
+  const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+  int englishTexts = 0;
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    if (source[i].contains(latin)) {
+      ++englishTexts;
+      EXPECT_NE(translated[i], source[i]);
+      EXPECT_FALSE(translated[i].contains(latin)) << translated[i].toStdString();
+    }
+  }
+  EXPECT_GT(englishTexts, 0);
 }
 
 TEST_F(Translation, TheSpinEditsContextMenuIsRussianUnderARussianLocale) {

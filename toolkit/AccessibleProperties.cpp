@@ -43,6 +43,16 @@ QString AccessibleDescription(const QObject& control) {
   return control.property(DescriptionProperty).toString();
 }
 
+void SetAccessibleTexts(QObject& control, TText name, TText description,
+                        std::optional<TRange> range) {
+  QString told = Translated(description);
+  if (range && told.contains(u"%1")) {
+    told = told.arg(range->Min).arg(range->Max);
+  }
+  SetAccessibleName(control, Translated(name));
+  SetAccessibleDescription(control, told);
+}
+
 void SetAccessibleLabel(QWidget& control, QWidget& label) {
   control.setProperty(LabelProperty, QVariant::fromValue(QPointer<QWidget>(&label)));
 }

@@ -11,32 +11,52 @@
 namespace {
 
 struct TNamedColour {
-  TColor Color;
   const char* Name;
+  TColor Color;
 };
 
 // The sixteen colours of the classic palette and the four the classic library adds to them.
 constexpr auto NamedColours = std::to_array<TNamedColour>({
-    {TColor{0x000000}, QT_TRANSLATE_NOOP("ColourName", "чёрный")},
-    {TColor{0x000080}, QT_TRANSLATE_NOOP("ColourName", "бордовый")},
-    {TColor{0x008000}, QT_TRANSLATE_NOOP("ColourName", "зелёный")},
-    {TColor{0x008080}, QT_TRANSLATE_NOOP("ColourName", "оливковый")},
-    {TColor{0x800000}, QT_TRANSLATE_NOOP("ColourName", "тёмно-синий")},
-    {TColor{0x800080}, QT_TRANSLATE_NOOP("ColourName", "фиолетовый")},
-    {TColor{0x808000}, QT_TRANSLATE_NOOP("ColourName", "сине-зелёный")},
-    {TColor{0x808080}, QT_TRANSLATE_NOOP("ColourName", "серый")},
-    {TColor{0xC0C0C0}, QT_TRANSLATE_NOOP("ColourName", "серебристый")},
-    {TColor{0x0000FF}, QT_TRANSLATE_NOOP("ColourName", "красный")},
-    {TColor{0x00FF00}, QT_TRANSLATE_NOOP("ColourName", "лаймовый")},
-    {TColor{0x00FFFF}, QT_TRANSLATE_NOOP("ColourName", "жёлтый")},
-    {TColor{0xFF0000}, QT_TRANSLATE_NOOP("ColourName", "синий")},
-    {TColor{0xFF00FF}, QT_TRANSLATE_NOOP("ColourName", "фуксия")},
-    {TColor{0xFFFF00}, QT_TRANSLATE_NOOP("ColourName", "голубой")},
-    {TColor{0xFFFFFF}, QT_TRANSLATE_NOOP("ColourName", "белый")},
-    {TColor{0xC0DCC0}, QT_TRANSLATE_NOOP("ColourName", "бледно-зелёный")},
-    {TColor{0xF0CAA6}, QT_TRANSLATE_NOOP("ColourName", "небесно-голубой")},
-    {TColor{0xF0FBFF}, QT_TRANSLATE_NOOP("ColourName", "кремовый")},
-    {TColor{0xA4A0A0}, QT_TRANSLATE_NOOP("ColourName", "средне-серый")},
+    //: A shape's colour, told after its name: red 0, green 0, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "black"), TColor{0x000000}},
+    //: A shape's colour, told after its name: red 128, green 0, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "maroon"), TColor{0x000080}},
+    //: A shape's colour, told after its name: red 0, green 128, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "green"), TColor{0x008000}},
+    //: A shape's colour, told after its name: red 128, green 128, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "olive"), TColor{0x008080}},
+    //: A shape's colour, told after its name: red 0, green 0, blue 128 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "navy"), TColor{0x800000}},
+    //: A shape's colour, told after its name: red 128, green 0, blue 128 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "purple"), TColor{0x800080}},
+    //: A shape's colour, told after its name: red 0, green 128, blue 128 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "teal"), TColor{0x808000}},
+    //: A shape's colour, told after its name: red 128, green 128, blue 128 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "grey"), TColor{0x808080}},
+    //: A shape's colour, told after its name: red 192, green 192, blue 192 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "silver"), TColor{0xC0C0C0}},
+    //: A shape's colour, told after its name: red 255, green 0, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "red"), TColor{0x0000FF}},
+    //: A shape's colour, told after its name: red 0, green 255, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "lime"), TColor{0x00FF00}},
+    //: A shape's colour, told after its name: red 255, green 255, blue 0 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "yellow"), TColor{0x00FFFF}},
+    //: A shape's colour, told after its name: red 0, green 0, blue 255 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "blue"), TColor{0xFF0000}},
+    //: A shape's colour, told after its name: red 255, green 0, blue 255 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "fuchsia"), TColor{0xFF00FF}},
+    //: A shape's colour, told after its name: red 0, green 255, blue 255 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "aqua"), TColor{0xFFFF00}},
+    //: A shape's colour, told after its name: red 255, green 255, blue 255 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "white"), TColor{0xFFFFFF}},
+    //: A shape's colour, told after its name: red 192, green 220, blue 192 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "money green"), TColor{0xC0DCC0}},
+    //: A shape's colour, told after its name: red 166, green 202, blue 240 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "sky blue"), TColor{0xF0CAA6}},
+    //: A shape's colour, told after its name: red 255, green 251, blue 240 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "cream"), TColor{0xF0FBFF}},
+    //: A shape's colour, told after its name: red 160, green 160, blue 164 of 255
+    {QT_TRANSLATE_NOOP("ColourName", "medium grey"), TColor{0xA4A0A0}},
 });
 
 }  // namespace

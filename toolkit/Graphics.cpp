@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr bool IsSystemColor(TColor color) {
-  return (static_cast<std::uint32_t>(color) & SystemColorFlag) == SystemColorFlag;
-}
-constexpr std::uint8_t SystemColorIndex(TColor color) {
-  return static_cast<std::uint32_t>(color) & 0xFF;
-}
 constexpr std::uint8_t RedOf(TColor color) {
   return static_cast<std::uint32_t>(color) & 0xFF;
 }
@@ -68,15 +62,15 @@ constexpr std::array<TRoleColor, 7> DisabledColors{{
     {QPalette::Highlight, 0xff919191},
 }};
 
-// The classic system colour indices, mapped to the palette roles that play their part in Qt.
-QPalette::ColorRole RoleOf(std::uint8_t systemColorIndex) {
-  switch (systemColorIndex) {
-    case 15:
-      return QPalette::Button;  // button face
-    case 16:
-      return QPalette::Dark;  // button shadow
-    case 20:
-      return QPalette::Light;  // button highlight
+// The classic system colours, mapped to the palette roles that play their part in Qt.
+QPalette::ColorRole RoleOf(TColor systemColor) {
+  switch (systemColor) {
+    case clBtnFace:
+      return QPalette::Button;
+    case clBtnShadow:
+      return QPalette::Dark;
+    case clBtnHighlight:
+      return QPalette::Light;
     default:
       return QPalette::WindowText;
   }
@@ -113,7 +107,7 @@ int CaptionWidth(const QFont& font, const QString& caption) {
 
 QColor ToQColor(TColor color) {
   if (IsSystemColor(color)) {
-    return ClassicColor(RoleOf(SystemColorIndex(color)));
+    return ClassicColor(RoleOf(color));
   }
   return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }

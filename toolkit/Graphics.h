@@ -10,14 +10,6 @@
 
 class QWidget;
 
-// A system colour has $FF in the top byte and the system colour's index in the lowest.
-constexpr std::uint32_t SystemColorFlag = 0xFF000000;
-
-// System colours the component layer paints with.
-constexpr TColor clBtnFace{SystemColorFlag | 15};
-constexpr TColor clBtnShadow{SystemColorFlag | 16};
-constexpr TColor clBtnHighlight{SystemColorFlag | 20};
-
 // System colours are fixed values, those of the light look the controls are designed in, so
 // that a window looks the same on every desktop, whatever theme, colour scheme or platform
 // theme plugin it has.

@@ -3,13 +3,17 @@
 // A form's layout as data: the form's settings and its OnCreate handler, then one entry per
 // control in creation order. An entry names the form's field that will hold the control, the
 // control's name and its settings; a control with an event names the form's handler for it too,
-// and a windowless shape the panel it is drawn on. Each control is made with its values before
-// its handler is attached, so that no handler runs while the layout is loaded.
+// a windowless shape the panel it is drawn on, and a control on the screen what a screen reader
+// says of it. Each control is made with its values before its handler is attached, so that no
+// handler runs while the layout is loaded.
 
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "AccessibleProperties.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TLabel.h"
@@ -22,21 +26,34 @@
 template <class Form>
 using THandler = void (Form::*)(TObject* Sender);
 
+// What a screen reader says of a control beyond its caption: its name and what it does or holds
+// (TRANSLATABLE texts, told in the user's language; a description may tell the control's range
+// with %1 and %2), and the label of the form it is read with.
+template <class Form>
+struct TSpoken {
+  TText Name = {};
+  TText Description = {};
+  TLabel* Form::*Label = nullptr;
+};
+
 // A control without an event, on the form's client area.
 template <class Form, class Control>
 struct TEntry {
   Control* Form::*Field;
   const char* Name;
   typename Control::TSettings Settings;
+  TSpoken<Form> Spoken = {};
 };
 
-// A control with its one event, on the form's client area (a timer: owned by the form).
+// A control with its one event, on the form's client area, which owns it; a timer too, though it
+// is no control and is not drawn there.
 template <class Form, class Control>
 struct TEventEntry {
   Control* Form::*Field;
   const char* Name;
   typename Control::TSettings Settings;
   THandler<Form> Handler = nullptr;
+  TSpoken<Form> Spoken = {};
 };
 
 // A windowless shape, drawn on one of the form's panels.
@@ -46,6 +63,7 @@ struct TShapeEntry {
   const char* Name;
   TPanel* Form::*Panel;
   TShape::TSettings Settings;
+  TSpoken<Form> Spoken = {};
 };
 
 // The kinds of entry one table may hold.
@@ -116,9 +134,44 @@ void Load(Form& form, const TShapeEntry<Form>& entry) {
   Place(form, entry.Field, entry.Name, new TShape(form.*entry.Panel, entry.Settings));
 }
 
+// The range a control's description may tell.
+inline std::optional<TRange> RangeOf(const TScrollBar& bar) {
+  return TRange{bar.Min(), bar.Max()};
+}
+inline std::optional<TRange> RangeOf(const TSpinEdit& edit) {
+  return TRange{edit.MinValue(), edit.MaxValue()};
+}
+inline std::optional<TRange> RangeOf(const QObject& /*control*/) {
+  return std::nullopt;
+}
+
+template <class Form, class Entry>
+void Speak(Form& form, const Entry& entry) {
+  auto& control = *(form.*entry.Field);
+  SetAccessibleTexts(control, entry.Spoken.Name, entry.Spoken.Description, RangeOf(control));
+  if constexpr (std::is_base_of_v<QWidget, std::remove_reference_t<decltype(control)>>) {
+    if (entry.Spoken.Label) {
+      SetAccessibleLabel(control, *(form.*entry.Spoken.Label));
+    }
+  }
+}
+
+// A timer is not on the screen: there is nothing to say of it.
+template <class Form>
+void Speak(Form& /*form*/, const TEventEntry<Form, TTimer>& /*entry*/) {}
+
 }  // namespace layout
 
-// Builds the layout into form, then runs its OnCreate handler.
+// Tells assistive technology what each control of layout in form is called and does, in the
+// user's language and for the ranges the controls have now; again after a range has changed.
+template <class Form>
+void DescribeControls(Form& form, const TFormLayout<Form>& layout) {
+  for (const TControlEntry<Form>& entry : layout.Controls) {
+    std::visit([&form](const auto& kind) { layout::Speak(form, kind); }, entry);
+  }
+}
+
+// Builds the layout into form, runs its OnCreate handler, then describes the controls.
 template <class Form>
 void LoadLayout(Form& form, const TFormLayout<Form>& layout) {
   form.ApplySettings(layout.Settings);
@@ -129,4 +182,5 @@ void LoadLayout(Form& form, const TFormLayout<Form>& layout) {
   if (layout.OnCreate) {
     FireEvent(layout::Bound(form, layout.OnCreate), &form);
   }
+  DescribeControls(form, layout);
 }

@@ -25,6 +25,8 @@ class TScrollBar : public QScrollBar, public TWinControl {
 
   TScrollBar(QWidget* parent, const TSettings& settings);
 
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }

@@ -44,8 +44,13 @@ void LoadTranslations() {
   }
   Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   for (const QString& name : ProgramTranslationNames()) {
-    if (!Install(locale, name, ProgramTranslations)) {
-      Install(QLocale(QLocale::English), name, ProgramTranslations);
-    }
+    Install(locale, name, ProgramTranslations);
   }
+}
+
+QString Translated(TText text) {
+  if (!text.Source) {
+    return {};
+  }
+  return QCoreApplication::translate(text.Context, text.Source);
 }

@@ -2,14 +2,11 @@
 
 #include <cstdlib>
 
-#include "Unit1Accessibility.h"
-
 TForm1* Form1 = nullptr;
 motion::TSteps Steps;
 
 TForm1::TForm1() {
   LoadLayout(*this, Form1Layout);
-  NameForScreenReaders(*this);
 }
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {

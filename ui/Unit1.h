@@ -6,9 +6,10 @@
 // steps (SpinEdit1 and SpinEdit2 for Shape1's horizontal and vertical step, SpinEdit3 and
 // SpinEdit4 for Shape2's) and the second circle's timer controls (Button3, Button4, ScrollBar2).
 //
-// The window is built from Form1Layout (Unit1Layout.cpp); FormCreate then sets the steps. The
-// handlers below do one thing each: buttons enable and disable the timers, scroll bars set the
-// intervals, spin edits set the steps, and each tick runs the rules of motion for one circle.
+// The window is built from Form1Layout (Unit1Layout.cpp), one row per control with what a screen
+// reader says of it; FormCreate then sets the steps. The handlers below do one thing each:
+// buttons enable and disable the timers, scroll bars set the intervals, spin edits set the
+// steps, and each tick runs the rules of motion for one circle.
 //
 // The road of one tick: Button1Click enables Timer1; every Interval milliseconds the event loop
 // delivers a tick to Timer1Timer, which has motion::TickShape1 move Shape1 through the four window

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of what a screen reader meets, over AT-SPI in a real X session: every control
-# named, with its role, value, range and description, in a Russian and in an English locale,
-# and Qt's own context menu in Russian; the first circle's turning yellow and a spin edit's
+# named, with its role, value, range and description, in Russian under a Russian locale and in
+# English under an English one, the C and POSIX locales and none, and Qt's own context menu in
+# Russian; the first circle's turning yellow and a spin edit's
 # change of value announced as events; and no offsets or numbers a client sends can crash the
 # program, corrupt a spin edit's text or take a control out of its range.
 # Usage: accessibility-test.sh PROGRAM
@@ -159,8 +160,9 @@ expect_value "$edit3" -inf 0
 close_window
 expect_eq "$app_exit" "0" "closing the window"
 
-launch_in en_US.UTF-8
-expect_tree en_US.UTF-8 <<'EOF'
+# English under an English locale, under the C and POSIX locales and with no locale set.
+english_tree="$e2e_work/english-tree.txt"
+cat >"$english_tree" <<'EOF'
 frame "Движение"
   label "Шаг по горизонтали": label for First circle's horizontal step, Second circle's horizontal step
   label "Шаг по вертикали": label for First circle's vertical step, Second circle's vertical step
@@ -178,6 +180,14 @@ frame "Движение"
   spin button "Second circle's horizontal step": value 0 of 0..10; text "0"; labelled by Шаг по горизонтали; (Pixels per step, from 0 to 10)
   spin button "Second circle's vertical step": value 0 of 0..10; text "0"; labelled by Шаг по вертикали; (Pixels per step, from 0 to 10)
 EOF
+for locale in en_US.UTF-8 C C.UTF-8 POSIX ""; do
+  launch_in "$locale"
+  expect_tree "${locale:-no locale}" <"$english_tree"
+  close_window
+done
+# The first of the user's languages that the program speaks wins, English among them.
+LANGUAGE=en:ru launch_in ru_RU.UTF-8
+expect_tree "ru_RU.UTF-8 with LANGUAGE=en:ru" <"$english_tree"
 close_window
 
 echo "accessibility: passed in $((SECONDS - started)) s"

@@ -125,13 +125,13 @@ launch "$program"
 wait_for 10 atspi tree || fail "the window is not on the accessibility bus"
 # Values set and a button pressed through the accessibility interface reach the motion: Shape2
 # with a horizontal step of 2 and its vertical 5 moves 2 across for every 5 down.
-atspi set-value "Интервал второго круга в миллисекундах" 100
-atspi set-value "Шаг второго круга по горизонтали" 2
-expect_atspi "Шаг второго круга по горизонтали" "2" text "the spin edit shows the value set"
-expect_atspi "Интервал второго круга в миллисекундах" "100" value "the scroll bar took the value set"
-atspi press "Пуск второго круга"
+atspi set-value "Second circle's interval in milliseconds" 100
+atspi set-value "Second circle's horizontal step" 2
+expect_atspi "Second circle's horizontal step" "2" text "the spin edit shows the value set"
+expect_atspi "Second circle's interval in milliseconds" "100" value "the scroll bar took the value set"
+atspi press "Start the second circle"
 wait_for 5 shape2_moved || fail "pressing Button3 through AT-SPI did not start Timer2"
-atspi press "Стоп второго круга"
+atspi press "Stop the second circle"
 read -r left top < <(shape2_place)
 ((left > 88 && (left - 88) * 5 == (top - 128) * 2)) ||
   fail "Shape2 at $left,$top is not on its line from 88,128 with steps 2 and 5"
@@ -171,24 +171,24 @@ field_still() {
 }
 
 launch "$program"
-expect_focus "Пуск первого круга"
+expect_focus "Start the first circle"
 key Return
 wait_for 5 shows_yellow || fail "Enter on Button1 did not start Timer1"
 echo "ok: Enter on a focused Button1 starts Timer1 (Shape1 turned yellow)"
-tab_to "Стоп первого круга"
+tab_to "Stop the first circle"
 key KP_Enter
 field_still || fail "the keypad's Enter on Button2 did not stop Timer1"
 echo "ok: the keypad's Enter on Button2 stops Timer1"
-tab_to "Пуск второго круга"
+tab_to "Start the second circle"
 key space
 wait_for 5 shape2_moved || fail "Space on Button3 did not start Timer2"
 echo "ok: Space on Button3 starts Timer2"
-tab_to "Стоп второго круга"
+tab_to "Stop the second circle"
 key KP_Enter
 field_still || fail "the keypad's Enter on Button4 did not stop Timer2"
 echo "ok: the keypad's Enter on Button4 stops Timer2"
 
-bar1="Интервал первого круга в миллисекундах"
+bar1="First circle's interval in milliseconds"
 tab_to "$bar1"
 key Right
 expect_atspi "$bar1" 2 value "Right moves ScrollBar1 on"
@@ -198,12 +198,12 @@ key Left
 expect_atspi "$bar1" 499 value "Left moves ScrollBar1 back"
 key Home
 expect_atspi "$bar1" 1 value "Home moves ScrollBar1 to its start"
-bar2="Интервал второго круга в миллисекундах"
+bar2="Second circle's interval in milliseconds"
 tab_to "$bar2"
 key Right
 expect_atspi "$bar2" 2 value "Right moves ScrollBar2 on"
 
-edit1="Шаг первого круга по горизонтали"
+edit1="First circle's horizontal step"
 tab_to "$edit1"
 key Up
 expect_atspi "$edit1" 1 text "Up steps SpinEdit1 up"
@@ -241,11 +241,11 @@ wmctrl -i -a "$app_window"
 expect_focus "$edit1"
 expect_atspi "$edit1" 25 text "another window's taking the focus keeps 25"
 
-tab_to "Шаг первого круга по вертикали"
+tab_to "First circle's vertical step"
 expect_atspi "$edit1" 10 text "moving on to the next control clamps 25 to 10"
-tab_to "Шаг второго круга по горизонтали"
-tab_to "Шаг второго круга по вертикали"
-tab_to "Пуск первого круга"
+tab_to "Second circle's horizontal step"
+tab_to "Second circle's vertical step"
+tab_to "Start the first circle"
 close_window
 expect_eq "$app_exit" "0" "closing the window"
 

@@ -20,6 +20,11 @@ started=$SECONDS
 field=(16 16 369 321)
 box=(49 33)  # a circle's box
 
+# The controls are found by their accessible names, in English under a locale that names no
+# language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 export XDG_RUNTIME_DIR="$e2e_work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_session 96
@@ -44,14 +49,14 @@ type_step 493 195 2
 
 # A bar's interval is 10 ms until it is first moved: one step right and back sets it to 1 ms.
 bar_reads() {
-  [ "$(/usr/bin/python3 "$here/atspi.py" "$app_pid" value "Интервал $1 круга в миллисекундах")" = "$2" ]
+  [ "$(/usr/bin/python3 "$here/atspi.py" "$app_pid" value "$1 circle's interval in milliseconds")" = "$2" ]
 }
-for bar in "первого 16" "второго 320"; do
+for bar in "First 16" "Second 320"; do
   read -r which bar_y <<<"$bar"
   click_at 514 "$bar_y"
-  wait_for 5 bar_reads "$which" 2 || fail "the $which circle's bar did not step right"
+  wait_for 5 bar_reads "$which" 2 || fail "the ${which,,} circle's bar did not step right"
   click_at 407 "$bar_y"
-  wait_for 5 bar_reads "$which" 1 || fail "the $which circle's bar did not step back"
+  wait_for 5 bar_reads "$which" 1 || fail "the ${which,,} circle's bar did not step back"
 done
 
 # The window's outer top-left corner as the window manager placed it.
@@ -132,8 +137,8 @@ circle_place() {
 unclean=0
 expect_clean_field() {
   local left1 top1 left2 top2 differing
-  read -r left1 top1 < <(circle_place "Первый круг")
-  read -r left2 top2 < <(circle_place "Второй круг")
+  read -r left1 top1 < <(circle_place "First circle")
+  read -r left2 top2 < <(circle_place "Second circle")
   "$reference_field" "$left1" "$top1" "$left2" "$top2" "$e2e_work/reference-$2.png" ||
     fail "the reference field could not be drawn"
   screenshot "${field[@]}" "$e2e_work/field-$2.png"
