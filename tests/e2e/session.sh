@@ -21,6 +21,7 @@ descendants() {
 stop_session() {
   local pid
   for pid in "${e2e_pids[@]}"; do
+    # shellcheck disable=SC2046  # one PID a word
     kill $(descendants "$pid") "$pid" 2>/dev/null || true
   done
   for pid in "${e2e_pids[@]}"; do
@@ -30,6 +31,11 @@ stop_session() {
   rm -rf "$e2e_work"
 }
 trap stop_session EXIT
+# Stopped by a signal, the shell would end without the trap above, and what it started, deaf to
+# the terminal's interrupt, would run on.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
   echo "FAIL: $*" >&2
