@@ -5,7 +5,11 @@
 // read. Under callgrind, counting stops there too, so that the count is start-up alone.
 
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT  // an architecture without valgrind has no callgrind to tell
+#endif
 
 #include <QCoreApplication>
 #include <QEvent>

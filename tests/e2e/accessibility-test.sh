@@ -70,8 +70,9 @@ EOF
 # Announcements: AT-SPI clients hear each event as it happens. Once the program has sent the
 # listener a focus change, the last event type named, it knows of the listener for all of them.
 events="$e2e_work/events.txt"
-atspi log object:property-change:accessible-description object:property-change:accessible-value \
-  object:state-changed:focused >"$events" 2>&1 &
+# Started as itself, not through the function, so that the PID kept is the listener's own.
+/usr/bin/python3 "$here/atspi.py" "$app_pid" log object:property-change:accessible-description \
+  object:property-change:accessible-value object:state-changed:focused >"$events" 2>&1 &
 e2e_pids+=($!)
 focus_heard() {
   xdotool key Tab

@@ -34,10 +34,13 @@ with_root() {
   mkdir -p "$clean_cache/archives/partial" "$clean_cache/ccache"
   scratch=$(mktemp -d "$clean_cache/overlay.XXXXXX")
   # shellcheck disable=SC2016  # the inner shell expands its own variables
-  unshare --mount --pid --fork --kill-child bash -euc '
+  # Nothing mounted here may reach the machine's own namespace: every mount is made private. In
+  # a chroot whose root is no mount point, "/" names none, but the namespace's own root, which
+  # entering the namespace again goes to, does.
+  unshare --mount --propagation unchanged --pid --fork --kill-child bash -euc '
     root=$1 bind=$2 scratch=$3 keep=$4 cache=$5
     shift 5
-    mount --make-rprivate /
+    nsenter --mount=/proc/self/ns/mnt mount --make-rprivate /
     if [ -z "$keep" ]; then
       mkdir "$scratch/upper" "$scratch/work" "$scratch/merged"
       mount -t overlay overlay \

@@ -9,12 +9,16 @@
 # Needs root for the clean roots; asks sudo otherwise.
 # Usage: package-test.sh
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=DVIZHENIE_CACHE "$0" "$@"
+  exec sudo --preserve-env=DVIZHENIE_CACHE,DVIZHENIE_TEST_RUN,TMPDIR "$0" "$@"
 fi
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/clean-root.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 started=$SECONDS
+# A user's TMPDIR names a folder of this machine, which the clean roots do not have: whatever
+# runs in them runs so here too.
+export TMPDIR="$e2e_work/tmp"
+mkdir "$TMPDIR"
 
 # The tree as a fresh clone would have it, with what is not yet committed: no build folders.
 source_tree="$e2e_work/src/dvizhenie"
@@ -30,6 +34,31 @@ fi
 minbase=$(minbase_root)
 build=$(build_root "$source_tree")
 echo "ok: clean roots ready in $((SECONDS - started)) s"
+
+# The clean roots used from a plain chroot, as build helpers make one: its root is no mount point,
+# and the mount it lies on is shared, as a desktop's root is, with a namespace that must see
+# nothing of what is mounted from the chroot.
+plain=$(mktemp -d "$clean_cache/overlay.plain-XXXXXX")
+cp -a "$minbase/." "$plain"
+cp "$root/tests/e2e/clean-root.sh" "$plain/srv/clean-root.sh"
+cat >"$plain/srv/check" <<'EOF'
+fail() { echo "$*" >&2; exit 1; }
+source /srv/clean-root.sh
+# shellcheck disable=SC2016  # with_root's shell expands it
+with_root / - sh -c 'mountpoint -q "$clean_root/proc" && mountpoint -q "$clean_root/tmp"'
+EOF
+# shellcheck disable=SC2016  # the inner shell expands its own variables
+unshare --mount --propagation unchanged bash -euc '
+  nsenter --mount=/proc/self/ns/mnt sh -c "mount --make-rprivate / && mount --make-rshared /"
+  mount -t proc proc "$1/proc"
+  chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin TMPDIR=/nowhere \
+    DVIZHENIE_CACHE=/var/cache/check bash -eu /srv/check
+  leaked=$(awk -v plain="$1/" "index(\$5, plain) == 1 && \$5 != plain \"proc\"" /proc/self/mountinfo)
+  [ -z "$leaked" ] || { echo "mounts left outside the chroot: $leaked"; exit 1; }
+' plain-chroot "$plain" >"$e2e_work/plain-chroot.log" 2>&1 ||
+  fail "the clean roots from a plain chroot: $(cat "$e2e_work/plain-chroot.log")"
+rm -rf "$plain"
+echo "ok: the clean roots work from a plain chroot, their mounts kept inside it"
 
 # Source and binaries, built as a user without privileges, as Debian's build daemons do, through
 # the cache of compiled objects.
@@ -128,7 +157,8 @@ echo "ok: its dependencies resolve on a plain Debian 12 ($(grep -c '^Inst ' "$e2
 # root that holds only minbase and what the package and its tests declare, and run there.
 testing=$SECONDS
 tester=$(test_root "$source_tree" "$package")
-with_root "$tester" - bash -c 'autopkgtest --output-dir "$1" "$2" "$3" -- chroot "$clean_root"' \
+# The testbed makes its temporary folders inside the root, where TMPDIR's folder is not.
+with_root "$tester" - bash -c 'env -u TMPDIR autopkgtest --output-dir "$1" "$2" "$3" -- chroot "$clean_root"' \
   autopkgtest "$e2e_work/autopkgtest" "$package" "$dsc" >"$e2e_work/autopkgtest.log" 2>&1 ||
   fail "autopkgtest: $(grep -v -e '^Get:' -e '^Selecting' -e '^Preparing' -e '^Unpacking' \
     -e '^Setting up' "$e2e_work/autopkgtest.log" | tail -n 40)"

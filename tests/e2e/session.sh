@@ -8,10 +8,21 @@ set -euo pipefail
 e2e_work=$(mktemp -d)
 e2e_pids=()
 
+# The processes a started one has started in turn, the deepest first: a background function or
+# subshell is a shell of its own, and stopping it alone would leave its commands running.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+
 stop_session() {
   local pid
   for pid in "${e2e_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
+    # shellcheck disable=SC2046  # one PID a word
+    kill $(descendants "$pid") "$pid" 2>/dev/null || true
   done
   for pid in "${e2e_pids[@]}"; do
     wait "$pid" 2>/dev/null || true
@@ -20,6 +31,11 @@ stop_session() {
   rm -rf "$e2e_work"
 }
 trap stop_session EXIT
+# Stopped by a signal, the shell would end without the trap above, and what it started, deaf to
+# the terminal's interrupt, would run on.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
   echo "FAIL: $*" >&2

@@ -105,9 +105,12 @@ fi
 app_exit=0
 wait "$app_pid" || app_exit=$?
 if ((app_exit != 0)); then
-  expect_eq "$app_exit" "1" "exit status after the limit was lowered"
-  # Under the sanitizers, their own check that cannot have its pipe reports first and ends it.
-  if ! ldd "$program" | grep -q libubsan; then
+  # Under the sanitizers, their own check that cannot have its pipe reports first and ends it:
+  # GCC's exits, clang's, which AddressSanitizer's options reach, aborts.
+  if grep -q __ubsan_handle "$program" && grep -q 'runtime error:' "$e2e_work/program.log"; then
+    [[ $app_exit == 1 || $app_exit == 134 ]] || fail "exit status $app_exit after the sanitizer's report"
+  else
+    expect_eq "$app_exit" "1" "exit status after the limit was lowered"
     expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" "one line after the limit was lowered"
   fi
 fi
@@ -181,9 +184,9 @@ startup_case "a misspelt platform" "Qt's platform plugin \"xbc\" is not installe
   "tried platform \"xbc\" (from QT_QPA_PLATFORM) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
   QT_QPA_PLATFORM=xbc "$program"
 startup_case "linuxfb without a framebuffer" \
-  "the \"linuxfb\" platform found no screen: Failed to open framebuffer /nonexistent (No such file or directory)" \
+  "the \"linuxfb\" platform found no screen: Failed to open framebuffer $e2e_work/no-framebuffer (No such file or directory)" \
   "tried platform \"linuxfb\" (from -platform) with DISPLAY \"$DISPLAY\", WAYLAND_DISPLAY not set" \
-  QT_QPA_FB_DRM=0 "$program" -platform linuxfb:fb=/nonexistent
+  QT_QPA_FB_DRM=0 "$program" -platform linuxfb:fb="$e2e_work/no-framebuffer"
 # offscreen starts and runs until it is stopped.
 status=0
 timeout 3 env QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1 || status=$?

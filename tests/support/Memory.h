@@ -4,7 +4,11 @@
 
 #include <malloc.h>
 #include <unistd.h>
+#if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0  // an architecture without valgrind runs nothing under it
+#endif
 
 #include <fstream>
 
@@ -26,8 +30,15 @@ inline long AllocatedKiB() {
 
 // Under valgrind the resident size and the allocator are valgrind's, and AddressSanitizer holds
 // freed memory back in quarantine; there memcheck and LeakSanitizer watch the memory instead.
+#if defined(__SANITIZE_ADDRESS__)  // GCC's name for it
+#define MEMORY_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)  // clang's
+#define MEMORY_UNDER_ADDRESS_SANITIZER __has_feature(address_sanitizer)
+#else
+#define MEMORY_UNDER_ADDRESS_SANITIZER 0
+#endif
 inline bool MemoryFiguresAreOurs() {
-#if defined(__SANITIZE_ADDRESS__)
+#if MEMORY_UNDER_ADDRESS_SANITIZER
   return false;
 #else
   return !RUNNING_ON_VALGRIND;
