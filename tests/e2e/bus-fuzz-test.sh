@@ -23,7 +23,7 @@ seed=${BUS_FUZZ_SEED:-17}
 # The window stays under 40 MiB at its peak while it is fuzzed; AddressSanitizer's shadow memory
 # and the quarantine it holds freed memory in (256 MiB) take it near 500 MiB. An allocation
 # sized by a client's number passes either bound.
-if ldd "$program" | grep -q libasan; then
+if grep -qa __asan_init "$program"; then
   resident_mib=768
 else
   resident_mib=128

@@ -280,7 +280,14 @@ expect_eq "$status" "1" "exit status of a refusal written to a pipe no one reads
 
 # Without GLib, a thread that cannot have its wakeup descriptor once the limit is lowered from
 # outside ends the program with one line of its own (after Qt's) and exit status 1, no core.
-QT_NO_GLIB=1 launch "$program"
+# UndefinedBehaviorSanitizer reads an object's type through a pipe before it calls a virtual
+# function it has not seen on that type yet; with no descriptor free it cannot, and takes a sound
+# call for an invalid one. So in the sanitizer build it reports instead of ending the program here.
+sanitized=false
+if grep -qa __ubsan_handle "$program"; then
+  sanitized=true
+fi
+UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:halt_on_error=0" QT_NO_GLIB=1 launch "$program"
 open_now=$(find "/proc/$app_pid/fd" -mindepth 1 | wc -l)
 prlimit --pid "$app_pid" --nofile="$open_now:$open_now"
 for _ in 1 2 3 4 5 6 7 8; do
@@ -297,7 +304,7 @@ else
   app_exit=0
   wait "$app_pid" || app_exit=$?
   expect_eq "$app_exit" "1" "exit status without GLib after the limit was lowered"
-  if ! ldd "$program" | grep -q libubsan; then
+  if ! $sanitized; then
     expect_eq "$(grep -c "^$name: " "$e2e_work/program.log")" "1" \
       "one line without GLib after the limit was lowered"
   fi
