@@ -1,8 +1,9 @@
 #pragma once
 
-#include "TColor.h"
+#include <functional>
+#include <utility>
 
-class TShape;
+#include "TColor.h"
 
 // A shape's fill; changing its colour repaints the shape.
 class TBrush {
@@ -12,8 +13,10 @@ class TBrush {
 
  private:
   friend class TShape;
-  TBrush(TShape& shape, TColor color) : shape_(shape), color_(color) {}
+  // Tells its owner of every change of colour through `changed`.
+  TBrush(TColor color, std::function<void()> changed)
+      : color_(color), changed_(std::move(changed)) {}
 
-  TShape& shape_;
   TColor color_;
+  std::function<void()> changed_;
 };

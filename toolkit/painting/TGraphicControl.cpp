@@ -1,17 +1,16 @@
 #include "painting/TGraphicControl.h"
 
-#include "painting/TPanel.h"
 #include "painting/VisiblePart.h"
 
-TGraphicControl::TGraphicControl(TPanel& panel, const TBounds& bounds)
-    : panel_(&panel), bounds_(bounds) {
-  panel.controls_.push_back(this);
+TGraphicControl::TGraphicControl(TControlSurface& surface, const TBounds& bounds)
+    : surface_(&surface), bounds_(bounds) {
+  surface.Attach(*this);
   Invalidate();
 }
 
 TGraphicControl::~TGraphicControl() {
-  if (panel_) {
-    std::erase(panel_->controls_, this);
+  if (surface_) {
+    surface_->Detach(*this);
   }
 }
 
@@ -25,8 +24,8 @@ void TGraphicControl::SetBoundsRect(const TBounds& bounds) {
 
 void TGraphicControl::Invalidate() {
   changed_ = true;
-  if (panel_) {
-    panel_->ScheduleFrame();
+  if (surface_) {
+    surface_->ScheduleFrame();
   }
 }
 
@@ -36,7 +35,7 @@ QRegion TGraphicControl::TakeChangedArea() {
   }
   changed_ = false;
   QRegion area = shown_;
-  if (const auto visible = VisiblePart(bounds_, panel_->size())) {
+  if (const auto visible = VisiblePart(bounds_, surface_->SurfaceSize())) {
     area += *visible;
   }
   return area;
@@ -45,7 +44,7 @@ QRegion TGraphicControl::TakeChangedArea() {
 // Whatever asked for the paint, what it repaints now shows the control where it is, or nothing.
 std::optional<QRect> TGraphicControl::RecordPaint(const QRegion& repainted) {
   shown_ -= repainted;
-  const auto visible = VisiblePart(bounds_, panel_->size());
+  const auto visible = VisiblePart(bounds_, surface_->SurfaceSize());
   if (!visible || !repainted.intersects(*visible)) {
     return std::nullopt;
   }

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "controls/TControl.h"
+#include "painting/TControlSurface.h"
 
 class QPainter;
-class TPanel;
 
 // A windowless control: it has no widget of its own and is drawn by the panel it is given, on
 // the panel's surface, clipped to its box and to the panel. A change is painted at the panel's
@@ -22,8 +22,8 @@ class TGraphicControl : public TControl {
   void SetBoundsRect(const TBounds& bounds) override;
 
  protected:
-  // Registers with the panel, which draws its controls in the order they were created.
-  TGraphicControl(TPanel& panel, const TBounds& bounds);
+  // Registers with the surface, which draws its controls in the order they were created.
+  TGraphicControl(TControlSurface& surface, const TBounds& bounds);
   ~TGraphicControl();
 
   // Asks for the control to be repainted at the panel's next frame.
@@ -35,13 +35,15 @@ class TGraphicControl : public TControl {
   virtual void Paint(QPainter& painter, const std::optional<QColor>& background) const = 0;
 
  private:
+  // Only the panel paints its controls and outlives them as their owner.
   friend class TPanel;
+  void SurfaceGone() { surface_ = nullptr; }
   // Records what a paint of the panel shows of the control; the part of the panel where it
   // draws the control, if any.
   std::optional<QRect> RecordPaint(const QRegion& repainted);
   QRegion TakeChangedArea();
 
-  TPanel* panel_;  // none once the panel has gone, while its children are being deleted
+  TControlSurface* surface_;  // none once the panel has gone, while its children are deleted
   TBounds bounds_;
   // Where the panel's surface may show the control: wherever a paint of the panel, of any
   // origin, last drew it. A paint that Qt defers or makes of its own accord (a resize, an

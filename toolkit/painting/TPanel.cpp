@@ -26,8 +26,16 @@ TPanel::TPanel(QWidget* parent, const TSettings& settings)
 // The controls are the panel's children and are deleted after it, by QObject.
 TPanel::~TPanel() {
   for (TGraphicControl* control : controls_) {
-    control->panel_ = nullptr;
+    control->SurfaceGone();
   }
+}
+
+void TPanel::Attach(TGraphicControl& control) {
+  controls_.push_back(&control);
+}
+
+void TPanel::Detach(TGraphicControl& control) {
+  std::erase(controls_, &control);
 }
 
 void TPanel::ScheduleFrame() {

@@ -9,6 +9,7 @@
 
 #include "TColor.h"
 #include "controls/TWinControl.h"
+#include "painting/TControlSurface.h"
 #include "painting/TGraphicControl.h"
 
 class QPainter;
@@ -22,7 +23,7 @@ class QPainter;
 // a change after a quiet frame is painted as soon as the handler that made it returns. Where the
 // compositor tells its clients when it takes a frame, as a Wayland compositor does, the panel
 // paints when it is asked, and never a frame the compositor would not show.
-class TPanel : public QWidget, public TWinControl {
+class TPanel : public QWidget, public TWinControl, public TControlSurface {
  public:
   struct TSettings {
     TBounds Bounds;
@@ -42,10 +43,13 @@ class TPanel : public QWidget, public TWinControl {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend class TGraphicControl;
   using Clock = std::chrono::steady_clock;
 
-  void ScheduleFrame();
+  // Its controls reach these through the surface they are given, and nothing else does.
+  void Attach(TGraphicControl& control) override;
+  void Detach(TGraphicControl& control) override;
+  void ScheduleFrame() override;
+  QSize SurfaceSize() const override { return size(); }
   bool AskCompositorForFrame();
   void PaintFrame();
   void PaintBevel(QPainter& painter) const;

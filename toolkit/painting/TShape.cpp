@@ -1,5 +1,6 @@
 #include "painting/TShape.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,7 +9,13 @@
 TShape::TShape(TPanel* panel, const TSettings& settings)
     : QObject(panel),
       TGraphicControl(*panel, settings.Bounds),
-      brush_(*this, settings.BrushColor) {}
+      brush_(settings.BrushColor, [this] { BrushChanged(); }) {}
+
+void TShape::BrushChanged() {
+  Invalidate();
+  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
+}
 
 // Only called where the box meets the panel, so its coordinates are small and the arithmetic
 // below is safe. The circle's square lies within the box.

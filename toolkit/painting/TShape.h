@@ -30,7 +30,9 @@ class TShape : public QObject, public TGraphicControl {
   void Paint(QPainter& painter, const std::optional<QColor>& background) const override;
 
  private:
-  friend class TBrush;
+  // Repaints the shape and tells assistive technology, which describes it by its colour.
+  void BrushChanged();
+
   // The circle of a side, on transparency or on an opaque background.
   struct TSprite {
     QImage Image;
