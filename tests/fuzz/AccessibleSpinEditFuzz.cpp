@@ -37,12 +37,21 @@ QString Text(FuzzedDataProvider& data) {
   return QString::fromStdString(data.ConsumeRandomLengthString(24));
 }
 
+// Whether offset splits a character of text in two, between the halves of a surrogate pair.
+bool SplitsCharacter(const QString& text, int offset) {
+  return offset > 0 && offset < text.size() && text[offset - 1].isHighSurrogate() &&
+         text[offset].isLowSurrogate();
+}
+
 // Whether an edit of the part start..end of before left the rest as it was, the part read as the
-// accessible text interface reads it: clamped to the text, -1 the end, reversed empty.
+// accessible text interface reads it: clamped to the text, -1 the end, reversed empty, and an end
+// that falls inside a character taking in the whole character.
 bool KeptOutside(const QString& before, const QString& after, int start, int end) {
   const auto length = static_cast<int>(before.size());
-  const int from = std::min(std::max(start, 0), length);
-  const int to = end == -1 ? length : std::max(from, std::min(std::max(end, 0), length));
+  int from = std::min(std::max(start, 0), length);
+  int to = end == -1 ? length : std::max(from, std::min(std::max(end, 0), length));
+  from -= SplitsCharacter(before, from) ? 1 : 0;
+  to += SplitsCharacter(before, to) ? 1 : 0;
   return after.startsWith(before.left(from)) && after.endsWith(before.mid(to)) &&
          after.size() >= before.size() - (to - from);
 }
