@@ -30,11 +30,7 @@ else
 fi
 echo "bus fuzz: BUS_FUZZ_SEED=$seed BUS_FUZZ_SECONDS=$seconds, resident bound $resident_mib MiB"
 
-export XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_session 96
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessible_session 96
 
 # Whether process $1 runs (an ended child stays a zombie until it is waited for).
 running() {

@@ -8,11 +8,7 @@ source "$(dirname "$0")/session.sh"
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-export XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_session 96
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessible_session 96
 
 boxes() {
   xdotool search --onlyvisible --name '^Dvizhenie$' 2>/dev/null | wc -l

@@ -25,11 +25,7 @@ box=(49 33)  # a circle's box
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 
-export XDG_RUNTIME_DIR="$e2e_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_session 96
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessible_session 96
 launch "$program"
 wait_for 10 /usr/bin/python3 "$here/atspi.py" "$app_pid" tree ||
   fail "the window is not on the accessibility bus"
