@@ -2,11 +2,15 @@
 // timers round every wait up to whole milliseconds and fall short of the rate at 1 ms.
 //
 // All clocks share one descriptor, armed at the earliest time any of them is due, so that clocks
-// falling due together cost one wake-up, one read and one re-arm. Each clock is re-armed only
-// once its callback has returned, so sharing moves no tick. Every clock still takes a descriptor
-// of its own at its first start and keeps it: a timer the system could not have given is
+// falling due together cost one wake-up, one read and one re-arm. Where Qt's event loop is
+// GLib's, the descriptor is watched by a GLib source of its own, which wakes the schedule straight
+// from the loop instead of through a socket notifier's event, Qt's event filters and a signal:
+// at a thousand wake-ups a second or more, that path is most of what a tick costs. Each clock is
+// re-armed only once its callback has returned, so sharing moves no tick. Every clock still takes a
+// descriptor of its own at its first start and keeps it: a timer the system could not have given is
 // refused, as it would be with a descriptor each, and the shared one is one of those.
 
+#include <glib.h>
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,6 +20,8 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,14 +59,37 @@ struct TClockEntry {
 // has returned.
 class TSchedule : public QObject {
  public:
-  explicit TSchedule(int fd) : fd_(fd), notifier_(fd, QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, this, &TSchedule::Dispatch);
-    // The descriptor is read when it wakes the loop, and re-armed once the ticks are out; a
-    // nested loop inside a callback must find it armed for the other clocks before it blocks.
-    if (const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+  // The descriptor is read when it wakes the loop, and re-armed once the ticks are out; a nested
+  // loop inside a callback must find it armed for the other clocks before it blocks, so it is
+  // armed again whenever the loop is about to wait.
+  explicit TSchedule(int fd) : fd_(fd) {
+    const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    if (loop != nullptr && loop->inherits("QEventDispatcherGlib")) {
+      source_.reset(g_source_new(&SourceFunctions, sizeof(TWakeSource)));
+      reinterpret_cast<TWakeSource*>(source_.get())->Schedule = this;
+      g_source_add_unix_fd(source_.get(), fd, G_IO_IN);
+      // A nested loop inside a callback goes on waking the other clocks, as Qt's sources do.
+      g_source_set_can_recurse(source_.get(), TRUE);
+      // The context Qt's loop runs in this thread: the global one in the main thread.
+      GMainContext* const context = g_main_context_ref_thread_default();
+      g_source_attach(source_.get(), context);
+      g_main_context_unref(context);
+      return;
+    }
+    notifier_.emplace(fd, QSocketNotifier::Read);
+    QObject::connect(&*notifier_, &QSocketNotifier::activated, this, &TSchedule::Dispatch);
+    if (loop != nullptr) {
       QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &TSchedule::Arm);
     }
   }
+
+  ~TSchedule() override {
+    if (source_) {
+      g_source_destroy(source_.get());
+    }
+  }
+  TSchedule(const TSchedule&) = delete;
+  TSchedule& operator=(const TSchedule&) = delete;
 
   bool Empty() const { return entries_.empty(); }
   const std::vector<TClockEntry*>& Entries() const { return entries_; }
@@ -116,6 +145,32 @@ class TSchedule : public QObject {
   }
 
  private:
+  struct TWakeSource {
+    GSource Base;  // first, as GLib allocates and frees the whole
+    TSchedule* Schedule;
+  };
+  struct TSourceUnref {
+    void operator()(GSource* source) const { g_source_unref(source); }
+  };
+
+  // Called before every wait of the loop, nested ones included. Returns false: only the
+  // descriptor makes the source ready.
+  static gboolean PrepareSource(GSource* source, gint* timeout) noexcept {
+    *timeout = -1;
+    reinterpret_cast<TWakeSource*>(source)->Schedule->Arm();
+    return FALSE;
+  }
+
+  // A callback's error never reaches here: the timer reports it and returns.
+  static gboolean DispatchSource(GSource* source, GSourceFunc /*callback*/,
+                                 gpointer /*data*/) noexcept {
+    reinterpret_cast<TWakeSource*>(source)->Schedule->Dispatch();
+    return G_SOURCE_CONTINUE;
+  }
+
+  static inline GSourceFuncs SourceFunctions{&PrepareSource, nullptr, &DispatchSource,
+                                             nullptr,        nullptr, nullptr};
+
   // The clocks due at the wake-up tick in the order they fell due; among equals, the one that
   // took its descriptor first. The list is searched afresh after every callback, which may stop,
   // restart, create or destroy clocks.
@@ -158,10 +213,11 @@ class TSchedule : public QObject {
   }
 
   const int fd_;
-  QSocketNotifier notifier_;
-  std::vector<TClockEntry*> entries_;  // in the order they took their descriptors
-  std::int64_t armedNs_ = NotDue;      // the descriptor's next expiration
-  std::int64_t periodNs_ = 0;          // and the time between its expirations
+  std::unique_ptr<GSource, TSourceUnref> source_;  // where the loop is GLib's
+  std::optional<QSocketNotifier> notifier_;        // elsewhere
+  std::vector<TClockEntry*> entries_;              // in the order they took their descriptors
+  std::int64_t armedNs_ = NotDue;                  // the descriptor's next expiration
+  std::int64_t periodNs_ = 0;                      // and the time between its expirations
 };
 
 // While any clock holds a descriptor.
