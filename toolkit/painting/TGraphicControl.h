@@ -33,6 +33,10 @@ class TGraphicControl : public TControl {
   // found it; the painter is clipped to a part of the panel that is being repainted. Where the
   // box shows nothing but the panel's background, its colour is given.
   virtual void Paint(QPainter& painter, const std::optional<QColor>& background) const = 0;
+  // The part of its box that a paint on a known background covers with opaque pixels, in the
+  // panel's coordinates; the panel need not fill the background there first. Asked only of a
+  // control whose box lies within the panel.
+  virtual QRect Covered() const { return {}; }
 
  private:
   // Only the panel paints its controls and outlives them as their owner.

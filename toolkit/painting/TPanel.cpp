@@ -111,7 +111,8 @@ std::chrono::nanoseconds TPanel::FramePeriod() const {
 // Qt's raster engine fills and copies at full speed only within a clip of one rectangle, and the
 // region of a frame is several; so each of its rectangles is painted on its own. A control whose
 // box meets neither the bevel nor an earlier control is drawn on nothing but the background,
-// which it is told, so that it may copy its picture over it instead of blending it.
+// which it is told, so that it may copy its picture over it instead of blending it; where that
+// copy covers the whole of a rectangle, the background is not filled first.
 void TPanel::paintEvent(QPaintEvent* event) {
   const QRegion& repainted = event->region();
   struct TDrawn {
@@ -133,7 +134,12 @@ void TPanel::paintEvent(QPaintEvent* event) {
   const QColor background = ToQColor(color_);
   for (const QRect& area : repainted) {
     painter.setClipRect(area);
-    painter.fillRect(area, background);
+    const bool covered = std::ranges::any_of(drawn, [&](const TDrawn& control) {
+      return control.OnBackground && control.Control->Covered().contains(area);
+    });
+    if (!covered) {
+      painter.fillRect(area, background);
+    }
     if (!inside.contains(area)) {
       PaintBevel(painter);
     }
