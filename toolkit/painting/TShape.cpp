@@ -18,26 +18,23 @@ void TShape::BrushChanged() {
 }
 
 // Only called where the box meets the panel, so its coordinates are small and the arithmetic
-// below is safe. The circle's square lies within the box. On a known background the whole box
-// is copied, the background beside the circle included, so that the panel need not fill it.
-void TShape::Paint(QPainter& painter, const std::optional<QColor>& background) const {
+// below is safe. The circle's square lies within the box.
+void TShape::Paint(QPainter& painter) const {
   const TBounds box = BoundsRect();
   const int side = std::min(box.Width, box.Height);
-  if (side <= 0) {
-    return;
-  }
-  if (background) {
-    painter.drawImage(box.Left, box.Top, Sprite(QSize(box.Width, box.Height), background));
-  } else {
+  if (side > 0) {
     painter.drawImage(box.Left + (box.Width - side) / 2, box.Top + (box.Height - side) / 2,
-                      Sprite(QSize(side, side), background));
+                      Sprite(QSize(side, side), std::nullopt));
   }
 }
 
-QRect TShape::Covered() const {
+// The whole box, the background beside the circle included, so that the panel need not fill it.
+std::optional<TGraphicControl::TOpaqueCopy> TShape::OpaqueCopy(const QColor& background) const {
   const TBounds box = BoundsRect();
-  return std::min(box.Width, box.Height) > 0 ? QRect(box.Left, box.Top, box.Width, box.Height)
-                                             : QRect();
+  if (std::min(box.Width, box.Height) <= 0) {
+    return std::nullopt;
+  }
+  return TOpaqueCopy{&Sprite(QSize(box.Width, box.Height), background), {box.Left, box.Top}};
 }
 
 // Rasterising an outlined ellipse costs far more than copying one, and a moving shape is

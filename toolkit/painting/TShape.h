@@ -27,8 +27,8 @@ class TShape : public QObject, public TGraphicControl {
   const TBrush& Brush() const { return brush_; }
 
  protected:
-  void Paint(QPainter& painter, const std::optional<QColor>& background) const override;
-  QRect Covered() const override;
+  void Paint(QPainter& painter) const override;
+  std::optional<TOpaqueCopy> OpaqueCopy(const QColor& background) const override;
 
  private:
   // Repaints the shape and tells assistive technology, which describes it by its colour.
