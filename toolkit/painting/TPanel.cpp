@@ -180,9 +180,11 @@ void TPanel::paintEvent(QPaintEvent* event) {
            alone && inside.contains(*visible) ? control->OpaqueCopy(background) : std::nullopt});
     }
   }
-  // Where the widget's pixels go; the painter's redirection, read as QPainter would read it.
+  // Where the widget's pixels go, and how far they are shifted there, as QPainter finds them; a
+  // paint through another painter (QWidget::render with a painter) has that painter's transform
+  // and clip, which only a QPainter follows.
   QPoint shift;
-  QImage* const image = PlainImage(redirected(&shift));
+  QImage* const image = sharedPainter() == nullptr ? PlainImage(redirected(&shift)) : nullptr;
   std::optional<QPainter> painter;
   for (const QRect& area : repainted) {
     const auto meets = [&](const TDrawn& control) { return area.intersects(control.Visible); };
