@@ -112,9 +112,9 @@ std::chrono::nanoseconds TPanel::FramePeriod() const {
 namespace {
 
 // The picture a paint of the widget writes into, when plain copies of 32-bit colours may write
-// it: an image of one device pixel a pixel whose pixels are those colours, as the window's
-// backing store is on a raster platform. Anything else, such as a pixmap being grabbed, is
-// painted through a QPainter.
+// it: an image with one device pixel to each of its pixels, held as those colours, as the
+// window's backing store is on a raster platform. Anything else, such as a pixmap being grabbed,
+// is painted through a QPainter.
 QImage* PlainImage(QPaintDevice* device) {
   if (device == nullptr || device->devType() != QInternal::Image) {
     return nullptr;
