@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 #include <limits>
 
@@ -126,6 +127,24 @@ TEST_F(Painting, YellowBrushRepaintsTheCircleAfterItWasDrawnFuchsia) {
   form.Shape1->Brush().SetColor(clYellow);
   Grab();
   EXPECT_EQ(InBox(*form.Shape1, 24, 16), QColor(255, 255, 0));
+}
+
+// A part of the field rendered through a painter of its own, as a view that scales widgets
+// renders them, is drawn as that painter draws: scaled, and nowhere else.
+TEST_F(Painting, ACircleRenderedThroughAScalingPainterIsScaled) {
+  const TShape& shape = *form.Shape1;
+  const QRect box(shape.Left(), shape.Top(), shape.Width(), shape.Height());
+  QImage rendered(2 * form.Panel1->size(), QImage::Format_ARGB32_Premultiplied);
+  rendered.fill(Qt::white);
+  {
+    QPainter painter(&rendered);
+    painter.scale(2, 2);
+    form.Panel1->render(&painter, box.topLeft(), QRegion(box));  // the box where it is
+  }
+  const QPoint centre = box.topLeft() + QPoint(24, 16);
+  EXPECT_EQ(rendered.pixelColor(2 * centre), Fuchsia);
+  EXPECT_EQ(rendered.pixelColor(2 * box.topLeft() + QPoint(1, 1)), Aqua);
+  EXPECT_EQ(rendered.pixelColor(centre), QColor(Qt::white)) << "drawn at its unscaled place";
 }
 
 // Collects the regions Panel1 is asked to repaint.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRegion>
 #include <optional>
 
@@ -30,9 +31,22 @@ class TGraphicControl : public TControl {
   void Invalidate();
 
   // Draws the control within its box, in the panel's coordinates, leaving the painter as it
-  // found it; the painter is clipped to a part of the panel that is being repainted. Where the
-  // box shows nothing but the panel's background, its colour is given.
-  virtual void Paint(QPainter& painter, const std::optional<QColor>& background) const = 0;
+  // found it; the painter is clipped to a part of the panel that is being repainted.
+  virtual void Paint(QPainter& painter) const = 0;
+
+  // A picture of opaque pixels (Format_RGB32) and where its top-left corner goes, in the
+  // panel's coordinates: what the control looks like on the panel's background, there and
+  // wherever the picture does not cover.
+  struct TOpaqueCopy {
+    const QImage* Picture;
+    QPoint At;
+  };
+  // Where the box shows nothing but the panel's background, of that colour, a control may be
+  // drawn as a copy, which costs less than painting it. Asked only of a control whose box lies
+  // within the panel; the picture lasts until the control next changes.
+  virtual std::optional<TOpaqueCopy> OpaqueCopy(const QColor& /*background*/) const {
+    return std::nullopt;
+  }
 
  private:
   // Only the panel paints its controls and outlives them as their owner.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cstring>
 
 #include "controls/TWinControl.h"
 #include "graphics/Graphics.h"
@@ -108,39 +109,118 @@ std::chrono::nanoseconds TPanel::FramePeriod() const {
   return std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<qreal>(1 / hertz));
 }
 
-// Qt's raster engine fills and copies at full speed only within a clip of one rectangle, and the
-// region of a frame is several; so each of its rectangles is painted on its own. A control whose
-// box meets neither the bevel nor an earlier control is drawn on nothing but the background,
-// which it is told, so that it may copy its picture over it instead of blending it.
+namespace {
+
+// The picture a paint of the widget writes into, when plain copies of 32-bit colours may write
+// it: an image with one device pixel to each of its pixels, held as those colours, as the
+// window's backing store is on a raster platform. Anything else, such as a pixmap being grabbed,
+// is painted through a QPainter.
+QImage* PlainImage(QPaintDevice* device) {
+  if (device == nullptr || device->devType() != QInternal::Image) {
+    return nullptr;
+  }
+  auto* const image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  const bool plain =
+      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+      image->devicePixelRatio() == 1;
+  return plain ? image : nullptr;
+}
+
+// Both within the image, in its coordinates.
+void Fill(QImage& image, const QRect& area, QRgb colour) {
+  const qsizetype stride = image.bytesPerLine();
+  uchar* row = image.bits() + area.top() * stride + area.left() * qsizetype{sizeof(QRgb)};
+  for (int y = 0; y < area.height(); ++y, row += stride) {
+    std::fill_n(reinterpret_cast<QRgb*>(row), area.width(), colour);
+  }
+}
+
+// The part of a picture whose top-left corner goes to `at` that lies in the area, both in the
+// image's coordinates and the area within the image.
+void Copy(QImage& image, const QRect& area, const QImage& picture, QPoint at) {
+  const QRect part = area & QRect(at, picture.size());
+  const qsizetype stride = image.bytesPerLine();
+  const qsizetype pictureStride = picture.bytesPerLine();
+  constexpr qsizetype pixel = sizeof(QRgb);
+  uchar* to = image.bits() + part.top() * stride + part.left() * pixel;
+  const uchar* from =
+      picture.constBits() + (part.top() - at.y()) * pictureStride + (part.left() - at.x()) * pixel;
+  for (int y = 0; y < part.height(); ++y, to += stride, from += pictureStride) {
+    std::memcpy(to, from, static_cast<std::size_t>(part.width() * pixel));
+  }
+}
+
+}  // namespace
+
+// Each rectangle of the region is painted on its own: Qt's raster engine fills and copies at
+// full speed only within a clip of one rectangle, and the region of a frame is several. A
+// control whose box meets neither the bevel nor an earlier control is drawn on nothing but the
+// background and may be a copy of an opaque picture; where that covers a whole rectangle, the
+// background is not filled first. A rectangle that holds nothing but the background and such
+// copies is written straight into the backing store: a QPainter's setup and clip cost several
+// times what the pixels of a frame do.
 void TPanel::paintEvent(QPaintEvent* event) {
   const QRegion& repainted = event->region();
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  const QColor background = ToQColor(color_);
   struct TDrawn {
     TGraphicControl* Control;
     QRect Visible;
-    bool OnBackground;
+    std::optional<TGraphicControl::TOpaqueCopy> Copy;
   };
-  const QRect inside = rect().adjusted(1, 1, -1, -1);
   std::vector<TDrawn> drawn;
   drawn.reserve(controls_.size());
   for (TGraphicControl* control : controls_) {
     if (const auto visible = control->RecordPaint(repainted)) {
       const bool alone = std::ranges::none_of(
           drawn, [&](const TDrawn& earlier) { return earlier.Visible.intersects(*visible); });
-      drawn.push_back({control, *visible, alone && inside.contains(*visible)});
+      drawn.push_back(
+          {control, *visible,
+           alone && inside.contains(*visible) ? control->OpaqueCopy(background) : std::nullopt});
     }
   }
-  QPainter painter(this);
-  const QColor background = ToQColor(color_);
+  // Where the widget's pixels go, and how far they are shifted there, as QPainter finds them; a
+  // paint through another painter (QWidget::render with a painter) has that painter's transform
+  // and clip, which only a QPainter follows.
+  QPoint shift;
+  QImage* const image = sharedPainter() == nullptr ? PlainImage(redirected(&shift)) : nullptr;
+  std::optional<QPainter> painter;
   for (const QRect& area : repainted) {
-    painter.setClipRect(area);
-    painter.fillRect(area, background);
+    const auto meets = [&](const TDrawn& control) { return area.intersects(control.Visible); };
+    const bool covered = std::ranges::any_of(drawn, [&](const TDrawn& control) {
+      return control.Copy && QRect(control.Copy->At, control.Copy->Picture->size()).contains(area);
+    });
+    const QRect target = area.translated(-shift);
+    if (image != nullptr && inside.contains(area) && image->rect().contains(target) &&
+        std::ranges::none_of(drawn, [&](const TDrawn& c) { return !c.Copy && meets(c); })) {
+      if (!covered) {
+        Fill(*image, target, background.rgb());
+      }
+      for (const TDrawn& control : drawn) {
+        if (meets(control)) {
+          Copy(*image, target, *control.Copy->Picture, control.Copy->At - shift);
+        }
+      }
+      continue;
+    }
+    if (!painter) {
+      painter.emplace(this);
+    }
+    painter->setClipRect(area);
+    if (!covered) {
+      painter->fillRect(area, background);
+    }
     if (!inside.contains(area)) {
-      PaintBevel(painter);
+      PaintBevel(*painter);
     }
     for (const TDrawn& control : drawn) {
-      if (area.intersects(control.Visible)) {
-        control.Control->Paint(painter,
-                               control.OnBackground ? std::optional(background) : std::nullopt);
+      if (meets(control)) {
+        if (control.Copy) {
+          painter->drawImage(control.Copy->At, *control.Copy->Picture);
+        } else {
+          control.Control->Paint(*painter);
+        }
       }
     }
   }

@@ -27,19 +27,21 @@ class TShape : public QObject, public TGraphicControl {
   const TBrush& Brush() const { return brush_; }
 
  protected:
-  void Paint(QPainter& painter, const std::optional<QColor>& background) const override;
+  void Paint(QPainter& painter) const override;
+  std::optional<TOpaqueCopy> OpaqueCopy(const QColor& background) const override;
 
  private:
   // Repaints the shape and tells assistive technology, which describes it by its colour.
   void BrushChanged();
 
-  // The circle of a side, on transparency or on an opaque background.
+  // The largest circle of a picture of a size, centred, on transparency or on an opaque
+  // background.
   struct TSprite {
     QImage Image;
     QColor Fill;
     std::optional<QColor> Background;
   };
-  const QImage& Sprite(int side, const std::optional<QColor>& background) const;
+  const QImage& Sprite(QSize size, const std::optional<QColor>& background) const;
 
   TBrush brush_;
   mutable TSprite sprite_;
