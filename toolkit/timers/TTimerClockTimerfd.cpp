@@ -1,14 +1,15 @@
-// On Linux the clocks expire through a timerfd, which has nanosecond resolution; Qt's own
-// timers round every wait up to whole milliseconds and fall short of the rate at 1 ms.
+// On Linux the clocks expire through timerfds, which have nanosecond resolution; Qt's own timers
+// round every wait up to whole milliseconds and fall short of the rate at 1 ms.
 //
-// All clocks share one descriptor, armed at the earliest time any of them is due, so that clocks
-// falling due together cost one wake-up, one read and one re-arm. Where Qt's event loop is
-// GLib's, the descriptor is watched by a GLib source of its own, which wakes the schedule straight
-// from the loop instead of through a socket notifier's event, Qt's event filters and a signal:
-// at a thousand wake-ups a second or more, that path is most of what a tick costs. Each clock is
-// re-armed only once its callback has returned, so sharing moves no tick. Every clock still takes a
-// descriptor of its own at its first start and keeps it: a timer the system could not have given is
-// refused, as it would be with a descriptor each, and the shared one is one of those.
+// Each clock has a descriptor of its own, armed periodically on its grid, so that a tick on time
+// costs the read that wakes it and no new setting. One descriptor shared by clocks that tick
+// apart would cost more than the wake-ups it could save: every read of a periodic timerfd
+// re-arms its timer, and when that timer is the one due next, the kernel reprograms the timer
+// hardware there and then, in the program's time; under virtualisation that is most of what a
+// wake-up costs. A clock's own descriptor, re-armed while the other clock is due first, needs no
+// reprogramming. Where Qt's event loop is GLib's, the descriptors are watched by one GLib source
+// of their own, which wakes the clocks straight from the loop instead of through socket
+// notifiers' events, Qt's event filters and signals.
 
 #include <glib.h>
 #include <sys/timerfd.h>
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
-#include <QObject>
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <limits>
@@ -31,7 +31,7 @@
 namespace {
 
 constexpr std::int64_t NotDue = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t Unknown = std::numeric_limits<std::int64_t>::min();  // no due time is
+constexpr std::int64_t Unknown = std::numeric_limits<std::int64_t>::min();  // after a refusal
 
 std::int64_t MonotonicNowNs() {
   timespec now{};
@@ -43,47 +43,74 @@ timespec TimeSpec(std::int64_t ns) {
   return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
 }
 
-// One clock as the schedule sees it.
+// One clock and its descriptor, taken at its first start and kept until the clock goes.
 struct TClockEntry {
   std::function<void()> OnExpired;
-  int Fd = -1;  // taken at the first start, kept until the clock goes
+  int Fd = -1;
   std::int64_t IntervalNs = 0;
   std::int64_t DueNs = 0;
+  std::int64_t ArmedNs = NotDue;  // the descriptor's next expiration not yet read
+  std::int64_t ArmedPeriodNs = 0;
   bool Running = false;
   bool InCallback = false;
   std::uint64_t Starts = 0;  // counts starts and stops, to tell when the callback made one
+  gpointer Tag = nullptr;    // the descriptor in the schedule's GLib source
+  std::optional<QSocketNotifier> Notifier;  // or its notifier, where the loop is not GLib's
+
+  // Arms the descriptor for the clock's next tick and every interval after it, or disarms it
+  // while the clock cannot tick, which also drops an expiration not yet read. False when the
+  // system refuses.
+  bool Arm() {
+    const bool ticking = Running && !InCallback;
+    const std::int64_t due = ticking ? DueNs : NotDue;
+    const std::int64_t period = ticking ? IntervalNs : 0;
+    if (due == ArmedNs && period == ArmedPeriodNs) {
+      return true;
+    }
+    itimerspec timing{};
+    if (ticking) {
+      timing.it_value = TimeSpec(due);
+      timing.it_interval = TimeSpec(period);
+    }
+    const bool armed = ::timerfd_settime(Fd, TFD_TIMER_ABSTIME, &timing, nullptr) == 0;
+    ArmedNs = armed ? due : Unknown;
+    ArmedPeriodNs = armed ? period : 0;
+    return armed;
+  }
+
+  // Reads the expirations the descriptor holds, if any: a descriptor left readable would wake
+  // the loop at once, for ever.
+  void Drain() {
+    std::uint64_t expirations = 0;
+    if (::read(Fd, &expirations, sizeof expirations) == sizeof expirations && ArmedNs != Unknown &&
+        ArmedNs != NotDue) {
+      ArmedNs += static_cast<std::int64_t>(expirations) * ArmedPeriodNs;
+    }
+    if (InCallback) {
+      Arm();  // no more wake-ups for a clock that cannot tick until its callback returns
+    }
+  }
 };
 
-// The clocks holding a descriptor, and the one descriptor that wakes them, which belongs to one
-// of them. It is armed at absolute times; a clock's next tick is timed only once its callback
-// has returned.
-class TSchedule : public QObject {
+// The clocks holding a descriptor, and what watches their descriptors. A clock's next tick is
+// timed only once its callback has returned.
+class TSchedule {
  public:
-  // The descriptor is read when it wakes the loop, and re-armed once the ticks are out; a nested
-  // loop inside a callback must find it armed for the other clocks before it blocks, so it is
-  // armed again whenever the loop is about to wait.
-  explicit TSchedule(int fd) : fd_(fd) {
+  TSchedule() {
     const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
     if (loop != nullptr && loop->inherits("QEventDispatcherGlib")) {
       source_.reset(g_source_new(&SourceFunctions, sizeof(TWakeSource)));
       reinterpret_cast<TWakeSource*>(source_.get())->Schedule = this;
-      g_source_add_unix_fd(source_.get(), fd, G_IO_IN);
       // A nested loop inside a callback goes on waking the other clocks, as Qt's sources do.
       g_source_set_can_recurse(source_.get(), TRUE);
       // The context Qt's loop runs in this thread: the global one in the main thread.
       GMainContext* const context = g_main_context_ref_thread_default();
       g_source_attach(source_.get(), context);
       g_main_context_unref(context);
-      return;
-    }
-    notifier_.emplace(fd, QSocketNotifier::Read);
-    QObject::connect(&*notifier_, &QSocketNotifier::activated, this, &TSchedule::Dispatch);
-    if (loop != nullptr) {
-      QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &TSchedule::Arm);
     }
   }
 
-  ~TSchedule() override {
+  ~TSchedule() {
     if (source_) {
       g_source_destroy(source_.get());
     }
@@ -93,55 +120,26 @@ class TSchedule : public QObject {
 
   bool Empty() const { return entries_.empty(); }
   const std::vector<TClockEntry*>& Entries() const { return entries_; }
-  void Add(TClockEntry& entry) { entries_.push_back(&entry); }
 
-  // The shared descriptor stays with a clock that remains: the leaving one takes that clock's
-  // descriptor to close instead.
-  void Remove(TClockEntry& entry) {
-    std::erase(entries_, &entry);
-    if (entry.Fd == fd_ && !entries_.empty()) {
-      std::swap(entry.Fd, entries_.front()->Fd);
+  void Add(TClockEntry& entry) {
+    entries_.push_back(&entry);
+    if (source_) {
+      entry.Tag = g_source_add_unix_fd(source_.get(), entry.Fd, G_IO_IN);
+      return;
     }
-    Arm();
+    entry.Notifier.emplace(entry.Fd, QSocketNotifier::Read);
+    QObject::connect(&*entry.Notifier, &QSocketNotifier::activated, &*entry.Notifier,
+                     [this] { Dispatch(); });
   }
 
-  // Arms the descriptor at the earliest time a clock outside its callback is due, or disarms it,
-  // which also drops an expiration not yet read. False when the system refuses.
-  //
-  // The descriptor is armed periodically, with the time from that clock's tick to the next one
-  // due after it, or the clock's own interval: timers that keep their phase then find it armed for
-  // their next tick already, and most wake-ups need no new setting. An expiration that no clock
-  // wants, after a change, only wakes the loop to set it right.
-  bool Arm() {
-    std::int64_t due = NotDue;
-    std::int64_t intervalDue = 0;  // of the first clock due then
-    for (const TClockEntry* entry : entries_) {
-      if (entry->Running && !entry->InCallback && entry->DueNs < due) {
-        due = entry->DueNs;
-        intervalDue = entry->IntervalNs;
-      }
+  // Before its descriptor is closed.
+  void Remove(TClockEntry& entry) {
+    std::erase(entries_, &entry);
+    if (entry.Tag != nullptr) {
+      g_source_remove_unix_fd(source_.get(), entry.Tag);
+      entry.Tag = nullptr;
     }
-    std::int64_t after = NotDue;
-    for (const TClockEntry* entry : entries_) {
-      if (entry->Running && !entry->InCallback) {
-        after = std::min(after, entry->DueNs > due ? entry->DueNs : due + entry->IntervalNs);
-      }
-    }
-    if (due == armedNs_) {
-      return true;
-    }
-    // Clocks started by one burst of input fall due a few microseconds apart and tick at one
-    // wake-up: then the first one's grid is the descriptor's.
-    const std::int64_t period = after - due < intervalDue / 4 ? intervalDue : after - due;
-    itimerspec timing{};
-    if (due != NotDue) {
-      timing.it_value = TimeSpec(due);
-      timing.it_interval = TimeSpec(period);
-    }
-    const bool armed = ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &timing, nullptr) == 0;
-    armedNs_ = armed ? due : Unknown;
-    periodNs_ = due != NotDue ? period : 0;
-    return armed;
+    entry.Notifier.reset();
   }
 
  private:
@@ -153,40 +151,40 @@ class TSchedule : public QObject {
     void operator()(GSource* source) const { g_source_unref(source); }
   };
 
-  // Called before every wait of the loop, nested ones included. Returns false: only the
-  // descriptor makes the source ready.
-  static gboolean PrepareSource(GSource* source, gint* timeout) noexcept {
-    *timeout = -1;
-    reinterpret_cast<TWakeSource*>(source)->Schedule->Arm();
-    return FALSE;
-  }
-
-  // A callback's error never reaches here: the timer reports it and returns.
+  // Only the descriptors make the source ready. A callback's error never reaches here: the
+  // timer reports it and returns.
   static gboolean DispatchSource(GSource* source, GSourceFunc /*callback*/,
                                  gpointer /*data*/) noexcept {
     reinterpret_cast<TWakeSource*>(source)->Schedule->Dispatch();
     return G_SOURCE_CONTINUE;
   }
 
-  static inline GSourceFuncs SourceFunctions{&PrepareSource, nullptr, &DispatchSource,
-                                             nullptr,        nullptr, nullptr};
+  static inline GSourceFuncs SourceFunctions{nullptr, nullptr, &DispatchSource,
+                                             nullptr, nullptr, nullptr};
+
+  // Whether the wait just ended found the clock's descriptor readable; a socket notifier tells
+  // only of its own, so there every descriptor is read.
+  bool Readable(const TClockEntry& entry) const {
+    return !source_ || (g_source_query_unix_fd(source_.get(), entry.Tag) & G_IO_IN) != 0;
+  }
 
   // The clocks due at the wake-up tick in the order they fell due; among equals, the one that
   // took its descriptor first. The list is searched afresh after every callback, which may stop,
   // restart, create or destroy clocks.
   void Dispatch() {
-    // The notifier is level-triggered: the count must always be read. A re-arm since the poll
-    // has dropped the expiration: then there is nothing to read.
-    std::uint64_t expirations = 0;
-    if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || expirations == 0) {
-      return;
+    for (TClockEntry* entry : entries_) {
+      if (Readable(*entry)) {
+        entry->Drain();
+      }
     }
-    armedNs_ += static_cast<std::int64_t>(expirations) * periodNs_;  // the next expiration
     const std::int64_t now = MonotonicNowNs();
     while (TClockEntry* entry = FirstDue(now)) {
+      // Due since the wait ended: its expiration is read now rather than waking the loop again.
+      if (entry->ArmedNs <= now) {
+        entry->Drain();
+      }
       Tick(*entry);
     }
-    Arm();
   }
 
   TClockEntry* FirstDue(std::int64_t now) const {
@@ -201,7 +199,8 @@ class TSchedule : public QObject {
   }
 
   // Timed from the callback's return, so that neither a late delivery nor a long callback can
-  // bring the clock's next tick closer than half an interval.
+  // bring the clock's next tick closer than half an interval. A tick on the grid finds the
+  // descriptor armed for it already.
   static void Tick(TClockEntry& entry) {
     const std::uint64_t startsBefore = entry.Starts;
     entry.InCallback = true;
@@ -210,14 +209,13 @@ class TSchedule : public QObject {
     if (entry.Starts == startsBefore) {
       entry.DueNs = NextTickDue(entry.DueNs, MonotonicNowNs(), entry.IntervalNs);
     }
+    if (!entry.Arm()) {
+      entry.Running = false;
+    }
   }
 
-  const int fd_;
   std::unique_ptr<GSource, TSourceUnref> source_;  // where the loop is GLib's
-  std::optional<QSocketNotifier> notifier_;        // elsewhere
   std::vector<TClockEntry*> entries_;              // in the order they took their descriptors
-  std::int64_t armedNs_ = NotDue;                  // the descriptor's next expiration
-  std::int64_t periodNs_ = 0;                      // and the time between its expirations
 };
 
 // While any clock holds a descriptor.
@@ -260,7 +258,7 @@ TTimerClock::~TTimerClock() {
   }
   Schedule->Remove(*source_);
   if (Schedule->Empty()) {
-    Schedule.reset();  // its notifier goes before the descriptor it watches is closed
+    Schedule.reset();
   }
   ::close(source_->Fd);
 }
@@ -276,7 +274,7 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
       return false;
     }
     if (!Schedule) {
-      Schedule = std::make_unique<TSchedule>(source.Fd);
+      Schedule = std::make_unique<TSchedule>();
     }
     Schedule->Add(source);
   }
@@ -287,7 +285,7 @@ bool TTimerClock::Start(std::uint32_t intervalMs) {
   source.DueNs = BenchPhase(source);
 #endif
   source.Running = true;
-  source.Running = Schedule->Arm();
+  source.Running = source.Arm();
   return source.Running;
 }
 
@@ -295,7 +293,7 @@ void TTimerClock::Stop() {
   ++source_->Starts;
   source_->Running = false;
   if (source_->Fd >= 0) {
-    Schedule->Arm();
+    source_->Arm();
   }
 }
 
