@@ -25,9 +25,19 @@ inline timespec Later(timespec at, long ns) {
   return at;
 }
 
+// Whether a word follows the seconds among the arguments.
+inline bool HasArgument(int argc, char* argv[], const char* word) {
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], word) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // How far the second 1 ms timer runs behind the first: nothing, or half an interval "apart".
 inline long SecondTimerLagNs(int argc, char* argv[]) {
-  return argc > 2 && std::strcmp(argv[2], "apart") == 0 ? 500'000 : 0;
+  return HasArgument(argc, argv, "apart") ? 500'000 : 0;
 }
 
 // A periodic timerfd whose first expiration is at `start`.

@@ -10,15 +10,13 @@
 
 #include <poll.h>
 
-#include <string_view>
-
 #include "Floor.h"
 
 int main(int argc, char* argv[]) {
   using namespace floor_bench;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
   const long lagNs = SecondTimerLagNs(argc, argv);
-  const bool shared = std::string_view(argv[argc - 1]) == "shared";
+  const bool shared = HasArgument(argc, argv, "shared");
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   const timespec start = Later(now, 1'000'000);

@@ -81,21 +81,12 @@ class TField : public QWidget {
   QImage circle_{49, 33, QImage::Format_RGB32};
 };
 
-bool Paints(int argc, char* argv[]) {
-  for (int i = 2; i < argc; ++i) {
-    if (std::strcmp(argv[i], "paint") == 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace floor_bench;
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
-  const bool paints = Paints(argc, argv);
+  const bool paints = HasArgument(argc, argv, "paint");
   if (paints) {
     qputenv("QT_XCB_NO_MITSHM", "1");
   }

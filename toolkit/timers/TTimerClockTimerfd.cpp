@@ -79,11 +79,10 @@ struct TClockEntry {
   }
 
   // Reads the expirations the descriptor holds, if any: a descriptor left readable would wake
-  // the loop at once, for ever.
+  // the loop at once, for ever. A disarmed descriptor has no period, so its time stays as it is.
   void Drain() {
     std::uint64_t expirations = 0;
-    if (::read(Fd, &expirations, sizeof expirations) == sizeof expirations && ArmedNs != Unknown &&
-        ArmedNs != NotDue) {
+    if (::read(Fd, &expirations, sizeof expirations) == sizeof expirations) {
       ArmedNs += static_cast<std::int64_t>(expirations) * ArmedPeriodNs;
     }
     if (InCallback) {
